@@ -7,6 +7,8 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QTest>
+
 namespace {
 
 class CustomerFile : public SalesOffice {
@@ -37,6 +39,40 @@ DB_TEST_F(CustomerFile, a_search_into_a_form_says_when_it_finds_nobody) {
             EXPECT_EQ(desk.column("dw_1", "fds_khmc"), QStringList{found}) << typed;
         }
         desk.close();
+    }
+}
+
+// A search of 客户管理 or 会员登记 in the frame, or of the dialog 客户查找, started by Enter or by its key from the
+// field typed in, that tells the operator something in a box gives the cursor back to that field once he has answered
+// by a key, where typing goes on; Enter went on to 查找, and the key stayed there.
+TEST_F(CustomerFile, a_search_that_tells_something_gives_the_cursor_back_to_its_field) {
+    const QString nobody = "没有找到符合条件的记录。", nothing_typed = "请输入查询条件！";
+    const struct {
+        const char* window;
+        const char* typed;
+        Qt::Key key;
+        QString told;
+    } cases[] = {
+        {"w_kh_khgl", "李", Qt::Key_Return, nobody},      {"w_kh_khgl", "李", Qt::Key_F, nobody},
+        {"w_kh_khgl", "", Qt::Key_Return, nothing_typed}, {"w_kh_khrhdj", "李", Qt::Key_Return, nobody},
+        {"w_kh_khrhdj", "李", Qt::Key_F, nobody},         {"w_kh_khrhdj", "", Qt::Key_F, nothing_typed},
+        {"w_kh_khcz", "", Qt::Key_Return, nothing_typed}, {"w_kh_khcz", "", Qt::Key_F, nothing_typed},
+    };
+    log_in();
+    for (const auto& [window, typed, key, told] : cases) {
+        SCOPED_TRACE(std::string(window) + " " + typed + " " + (key == Qt::Key_F ? "Alt+F" : "Enter"));
+        if (desk.window_class() != window)
+            desk.open(window);
+        desk.fill("uo_2", typed);
+        desk.run([&] { desk.control<QWidget>("uo_2").setFocus(Qt::MouseFocusReason); });
+        desk.press(key, key == Qt::Key_F ? Qt::AltModifier : Qt::NoModifier);
+        // In a dialog the button shows itself pressed for a moment before it clicks.
+        if (key == Qt::Key_F && desk.window()->traits().modal)
+            desk.run([] { QTest::qWait(250); });
+        desk.answer(told, Qt::Key_Return);
+        EXPECT_EQ(desk.focused(), "uo_2");
+        desk.type("四");
+        EXPECT_EQ(desk.text("uo_2"), QString(typed) + "四");
     }
 }
 

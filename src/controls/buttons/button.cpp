@@ -31,7 +31,17 @@ uo_c_basebutton::uo_c_basebutton(const QString& text, const QString& picture, Ac
     // One file serves many captions, so its stand-in may not suit this one; the office's own file always does.
     const QString usual = usual_picture(text);
     set_picture(usual.isEmpty() || picture.isEmpty() || !picture_file(picture).isEmpty() ? picture : usual);
-    when(this, &QPushButton::clicked, [this] { run(); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        const QPointer<QWidget> origin = take_key_origin();
+        const int boxes = boxes_shown();
+        const QPointer alive(this);
+        guarded([this] { run(); });
+        // What it told in a box sends the operator back to the field that he pressed its key in, unless it put the
+        // cursor on a field of its own.
+        if (alive && origin && boxes != boxes_shown() && window()->focusWidget() == this && origin->isVisible() &&
+            origin->isEnabled() && origin->focusPolicy() & Qt::TabFocus)
+            origin->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void uo_c_basebutton::run() {

@@ -1,5 +1,6 @@
 #include "controls/buttons/painted_button.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -151,17 +152,31 @@ void u_newstyle_button::paint_focus(QPainter& painter) const {
     }
 }
 
+void u_newstyle_button::take_keyboard_for_key() {
+    QWidget* had = QApplication::focusWidget();
+    key_origin_ = had != this ? had : nullptr;
+    setFocus(Qt::ShortcutFocusReason);
+}
+
 bool u_newstyle_button::event(QEvent* event) {
     // Its key takes the keyboard as a click does, so that what is typed in the field counts first: an input method's
     // word still being composed there, which the field would otherwise keep past the click.
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
         focusPolicy() & Qt::ClickFocus && isEnabled() && !hasFocus() && window()->isActiveWindow()) {
         const QPointer alive(this);
-        setFocus(Qt::ShortcutFocusReason);
+        take_keyboard_for_key();
         if (!alive)
             return true;
     }
     return QPushButton::event(event);
+}
+
+void u_newstyle_button::focusOutEvent(QFocusEvent* event) {
+    // The operator has moved on from it himself.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+        event->reason() == Qt::MouseFocusReason)
+        key_origin_ = nullptr;
+    QPushButton::focusOutEvent(event);
 }
 
 namespace {

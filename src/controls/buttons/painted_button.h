@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <optional>
+#include <utility>
 
 #include "controls/buttons/faces.h"
 
@@ -24,6 +26,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Takes the keyboard as its key is pressed, as a click would, so that what is typed in the field counts first. The
+    // control that had it gets it back should the click that follows tell the operator something in a box, such as a
+    // search that found nothing: he goes on where he typed.
+    void take_keyboard_for_key();
+
     IconSide ico_align = IconSide::left;
     QColor textcolor = Qt::black;
     QColor moveintextcolor = Qt::black;
@@ -37,13 +44,19 @@ protected:
     // The size of picture and caption together.
     QSize content_size() const;
 
+    // The control that had the keyboard before its key, once: null for a click that came otherwise.
+    QWidget* take_key_origin() { return std::exchange(key_origin_, nullptr); }
+
     bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 
 private:
+    QPointer<QWidget> key_origin_;
+
     // The plate with the picture and caption on it.
     void paint_face(QPainter& painter, FaceState state) const;
     // As the faces' paint().

@@ -17,6 +17,7 @@
 #include "platform/core/typed.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/memo.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/press_eater.h"
 #include "platform/runtime/window.h"
 
@@ -186,9 +187,15 @@ void FlatEdit::keyPressEvent(QKeyEvent* event) {
         selectAll();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter)
         finish_typing();
+    const int boxes = boxes_shown();
     QLineEdit::keyPressEvent(event);
+    // Enter goes on to the next control, unless what the field did with it, such as a search, told the operator
+    // something in a box: that gave the cursor back here, where he mends what he typed.
+    if (enter && boxes != boxes_shown())
+        event->accept();
 }
 
 void FlatEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -96,7 +96,9 @@ bool yielded(const QWidget& pane);
 class ScrollArea final : public QScrollArea {
 public:
     // A control in it that takes the keyboard comes into view, however it took it: a field that the program puts the
-    // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar.
+    // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar. What comes into
+    // view is where its cursor stands, as the control tells it, so that a list taking the keyboard as its window opens
+    // leaves the window at its top, unless its cursor would be out of view there.
     ScrollArea();
 
 protected:

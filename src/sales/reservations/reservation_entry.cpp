@@ -128,7 +128,12 @@ void ReservationEntry::choose_customer(const QString& customer) {
 }
 
 Sql ReservationEntry::units_on_offer() const {
-    require(!reservation_.get("fds_rgxmbm").is_blank(), "请现选择认购项目！");
+    if (reservation_.get("fds_rgxmbm").is_blank()) {
+        // Refused from the unit's button, the cursor goes to the item's field, as a check before a save puts it.
+        if (auto* form = dynamic_cast<DataWindow*>(&reservation_))
+            form->focus_on("fds_rgxmbm");
+        throw Refusal("请现选择认购项目！");
+    }
     return "fds_fczt = ? and fdb_scbs = 0 and fds_xmbm = ?"_sql(unit_state::for_sale, item("fds_xmbm"));
 }
 

@@ -1,3 +1,4 @@
+#include "controls/buttons/painted_button.h"
 #include "framework/sheet.h"
 #include "framework/work_menu.h"
 #include "platform/runtime/halt.h"
@@ -165,7 +166,10 @@ private:
             }
         // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
         const int boxes = boxes_shown();
-        button->setFocus(Qt::ShortcutFocusReason);
+        if (auto* ours = dynamic_cast<u_newstyle_button*>(button))
+            ours->take_keyboard_for_key();
+        else
+            button->setFocus(Qt::ShortcutFocusReason);
         if (sharing.size() == 1 && boxes == boxes_shown())
             ::post(button, [button] { button->click(); });
         return true;

@@ -6,6 +6,9 @@
 #include "system/reports/catalogue.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 
 namespace {
 
@@ -413,6 +416,7 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.click("新增");
     desk.click("cb_11");
     desk.see("请现选择认购项目！");
+    EXPECT_EQ(desk.focused(), "dw_2.fds_rgxmbm");
     desk.fill("dw_1", {{"fds_khmc", "李四"}});
     desk.click("保存");
     desk.see("请选择认购项目！");
@@ -605,6 +609,52 @@ DB_TEST_F(ReservationSearch, each_part_of_the_bar_and_each_operator_narrows_the_
 }
 
 // The intentions of live sincere customers only, a line for each value of the attribute, the most wanted first.
+// What of `spot`, a place in `widget`, is in sight, as the scroll areas and the window around it cut it off.
+QRect in_sight(const QWidget& widget, QRect spot) {
+    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget())
+        spot = spot.translated(inner->pos()).intersected(inner->parentWidget()->rect());
+    return spot;
+}
+
+bool whole_in_sight(const QWidget& widget, const QRect& spot) {
+    return in_sight(widget, spot).size() == spot.size();
+}
+
+// On the page that a 1024 × 600 screen leaves a sheet at 1.25, below a window manager's title bar, the window scrolls
+// down as a whole. It opens at its top, its buttons above the customer and the handle of the reservations that have
+// folded in sight, with the cursor where typing goes in the list of units below, where it scrolled down to the foot of
+// that list. On a page so low that the list would start below its foot, it scrolls down just so far that the cursor
+// is in sight.
+TEST_F(Reservations, the_window_opens_at_its_top_unless_the_cursor_would_be_out_of_sight) {
+    log_in();
+    for (const int height : {386, 300}) {
+        SCOPED_TRACE(height);
+        give_sheets_a_page({816, height});
+        desk.open("w_xs_yydj");
+        const QScrollArea* window = nullptr;
+        for (const QScrollArea* area : desk.window()->findChildren<QScrollArea*>())
+            if (area->parentWidget()->parentWidget() == desk.window())
+                window = area;
+        ASSERT_TRUE(window && window->verticalScrollBar()->maximum() > 0);
+        ASSERT_EQ(desk.focused(), "dw_5");
+        const QWidget& cursor = *QApplication::focusWidget();
+        EXPECT_TRUE(whole_in_sight(cursor, cursor.inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+        if (height == 386) {
+            EXPECT_EQ(window->verticalScrollBar()->value(), 0);
+            for (const QString button : {"cb_4", "cb_6", "cb_7", "cb_8"}) {
+                const auto& command = desk.control<QWidget>(button);
+                EXPECT_TRUE(whole_in_sight(command, command.rect())) << button.toStdString();
+            }
+            const QSplitter& panes = *desk.window()->findChild<QSplitter*>();
+            ASSERT_EQ(panes.sizes().value(0), 0);
+            EXPECT_TRUE(whole_in_sight(*panes.handle(1), panes.handle(1)->rect()));
+        } else {
+            EXPECT_LT(window->verticalScrollBar()->value(), window->verticalScrollBar()->maximum());
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(Reservations, the_analysis_counts_the_intentions_of_sincere_customers) {
     const auto wish = [](const QString& name, const QString& floor, const QString& facing, const Fields& customer = {},
                          int deleted = 0) {

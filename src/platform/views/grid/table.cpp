@@ -596,8 +596,13 @@ QSize GridTable::minimumSizeHint() const {
 }
 
 QVariant GridTable::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int line = lines_.line_of(host_.current_row());
-    if (query == Qt::ImCursorRectangle && line >= 0 && cursor_section_ >= 0)
-        return rect_of(line, cursor_section_).translated(cells_->pos());
-    return QWidget::inputMethodQuery(query);
+    if (query != Qt::ImCursorRectangle)
+        return QWidget::inputMethodQuery(query);
+    // Where the cursor stands: on its cell, or across its row, or where the first row comes in a list that has none.
+    // That is what a window that scrolls down as a whole brings into sight as the list takes the keyboard, not all
+    // of the list, which would scroll it down past what is above.
+    const int line = std::max(lines_.line_of(host_.current_row()), 0);
+    const QRect across(0, y_of(line), cells_->width(), line_height_);
+    return (cursor_section_ >= 0 && lines_.count() > 0 ? rect_of(line, cursor_section_) : across)
+        .translated(cells_->pos());
 }
