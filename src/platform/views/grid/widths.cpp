@@ -142,6 +142,15 @@ void ColumnWidths::fit() {
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
+    // The least room in which every column shows whole, as the shares below would give them out.
+    std::vector<int> least = widths;
+    const std::vector<int>& given_up =
+        typed_beyond(widths, sum(widths) - sum(more_slack)) && sum(more_slack) > sum(slack) ? more_slack : slack;
+    for (std::size_t section = 0; section < least.size(); ++section)
+        least[section] -= given_up[section];
+    make_room_for_totals(least);
+    table_.set_least_length(sum(least));
+
     const int room = table_.cells()->width(), spare = room - sum(widths);
     if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
