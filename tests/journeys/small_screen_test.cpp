@@ -456,6 +456,10 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_sees_every_column
     desk.select("dw_1", chosen);
     ASSERT_EQ(sqlca.value("select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ?"_sql(sale)).integer(), 16'000'008);
     expect_in_sight("with a sale of 16,000,008.00");
+    // Back in the sales found, which take their rows back from what is owed: it scrolls down, and still not across.
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    expect_in_sight("with the keyboard in the sales found");
     // All that it owes to be paid at once, as a double click on each line's 尚欠金额 puts it in 本次付款.
     for (int line = 1; line <= desk.grid("dw_2").row_count(); ++line)
         desk.double_click("dw_2", line, "fdn_sqje");

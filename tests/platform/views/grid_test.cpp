@@ -495,7 +495,7 @@ TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) 
 }
 
 // A grid asks for the least width in which every column shows whole, so that what holds it can give it that: given it,
-// the grid does not scroll across, and given a pixel less, it does.
+// the grid neither scrolls across nor cuts a value short, and given a pixel less, it scrolls.
 TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
     const auto scrolls_at = [&](int width) {
         desk.run([&] { desk.window()->resize(desk.window()->width() - table().width() + width, 320); });
@@ -512,6 +512,7 @@ TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
         desk.run(make);
         const int asked = table().sizeHint().width();
         EXPECT_FALSE(scrolls_at(asked)) << state;
+        EXPECT_EQ(dw.cut_short(), QStringList()) << state;
         EXPECT_TRUE(scrolls_at(asked - 1)) << state;
         EXPECT_EQ(table().sizeHint().width(), asked) << state << ": what it asks for is not what it is given";
     }

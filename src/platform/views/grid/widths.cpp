@@ -142,12 +142,11 @@ void ColumnWidths::fit() {
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
-    // The least room in which every column shows whole, as the shares below would give them out.
+    // The least room in which every column shows whole: a text cut short no further than it may be before the grid
+    // would rather scroll across.
     std::vector<int> least = widths;
-    const std::vector<int>& given_up =
-        typed_beyond(widths, sum(widths) - sum(more_slack)) && sum(more_slack) > sum(slack) ? more_slack : slack;
     for (std::size_t section = 0; section < least.size(); ++section)
-        least[section] -= given_up[section];
+        least[section] -= slack[section];
     make_room_for_totals(least);
     table_.set_least_length(sum(least));
 
