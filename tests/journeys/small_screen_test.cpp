@@ -399,6 +399,74 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_toolbar_button_answers_
     EXPECT_GT(pressed, 2000);
 }
 
+// The columns of a list that are not within its viewport as it stands, each with where it ends and the room: out to
+// the left or the right, where the operator would have to scroll across to read them.
+QStringList columns_out_of_sight(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    QStringList out;
+    for (int section = 0; section < table.section_count(); ++section)
+        if (table.x_of(section) < 0 || table.x_of(section) + table.width_of(section) > table.cells()->width())
+            out << QString("%1 %2 to %3 of %4")
+                       .arg(table.column(section).label)
+                       .arg(table.x_of(section))
+                       .arg(table.x_of(section) + table.width_of(section))
+                       .arg(table.cells()->width());
+    if (table.bar_across().maximum() > 0)
+        out << QString("scrolls across %1 px").arg(table.bar_across().maximum());
+    return out;
+}
+
+// 财务收款 shows every column of what a sale owes, where the cashier types what is paid, without scrolling across,
+// however large its amounts; where the page has room for both, the deals related to it beside keep their columns whole
+// too, and where it has not, they give up their room first.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_sees_every_column_of_what_is_owed, Engine::sqlite) {
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const DataWindow& deals = desk.grid("dw_1");
+    int chosen = 0;
+    for (int row = 1; row <= deals.row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (desk.grid("dw_3").row_count() > 0 && desk.grid("dw_2").row_count() > 2)
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office has another deal of its buyer";
+    const QString sale = desk.shown("dw_1", "tb_xs_xsdjb_fds_xsdjh");
+    const auto expect_in_sight = [&](const std::string& step) {
+        EXPECT_EQ(columns_out_of_sight(desk.grid("dw_2")), QStringList()) << step;
+        if (!scaled) {
+            EXPECT_EQ(columns_out_of_sight(desk.grid("dw_3")), QStringList()) << step;
+        }
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << step;
+    };
+    expect_in_sight("as the sample office has it");
+
+    // A sale of sixteen million, whose total is the widest figure of the list.
+    const Value others =
+        sqlca.value("select coalesce(sum(fdn_ysje), 0) from tb_xs_fksjb where fds_djbh = ? and fds_sjbm <> "
+                    "(select max(fds_sjbm) from tb_xs_fksjb where fds_djbh = ?)"_sql(sale, sale));
+    sqlca.execute("update tb_xs_fksjb set fdn_ysje = ? - ? where fds_djbh = ? and fds_sjbm = "
+                  "(select max(fds_sjbm) from tb_xs_fksjb where fds_djbh = ?)"_sql(16'000'008, others, sale, sale));
+    sqlca.execute("update tb_xs_fksjb set fdn_yfje = fdn_ysje where fds_djbh = ? and fds_sjbm <> "
+                  "(select max(fds_sjbm) from tb_xs_fksjb where fds_djbh = ?)"_sql(sale, sale));
+    sqlca.execute("update tb_xs_fksjb set fdn_yfje = 8000004 where fds_djbh = ? and fds_sjbm = "
+                  "(select max(fds_sjbm) from tb_xs_fksjb where fds_djbh = ?)"_sql(sale, sale));
+    desk.select("dw_1", chosen == 1 ? 2 : 1);
+    desk.select("dw_1", chosen);
+    ASSERT_EQ(sqlca.value("select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ?"_sql(sale)).integer(), 16'000'008);
+    expect_in_sight("with a sale of 16,000,008.00");
+    // Back in the sales found, which take their rows back from what is owed: it scrolls down, and still not across.
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    expect_in_sight("with the keyboard in the sales found");
+    // All that it owes to be paid at once, as a double click on each line's 尚欠金额 puts it in 本次付款.
+    for (int line = 1; line <= desk.grid("dw_2").row_count(); ++line)
+        desk.double_click("dw_2", line, "fdn_sqje");
+    expect_in_sight("with all of 16,000,008.00 to be paid");
+    desk.close();
+}
+
 // Where the cursor stands in the window in front, and how its splitters share their room out.
 QString panes_and_cursor(const Window& window) {
     const QWidget* cursor = QApplication::focusWidget();

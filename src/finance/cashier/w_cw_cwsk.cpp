@@ -107,7 +107,8 @@ public:
                 "cb_8", "收据作废", "POSTL.ico", "040215", [this] { make_void(); }, "收据主单保存失败！"),
             command("cb_10", "客户缴款表", "SCDREQL.ico", "040216", [this] { show_payment_table(); }),
             command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
-        const Split owed{{Column{"相关交易：", related}, 1}, {Column{schedule_bar, schedule}, 4}};
+        // The deals related beside what is owed give up their room first, so that every column of it is in sight.
+        const Split owed{{Yields{Column{"相关交易：", related}}, 1}, {Column{schedule_bar, schedule}, 4}};
         // On a page too low for every list to keep its rows, as a 1024 × 768 screen at 1.25 leaves it, the deals
         // found and the receipts keep fewer rows, so that what is owed, where the amounts are typed, keeps its own.
         lay_out(

@@ -57,6 +57,10 @@ private:
     void mark_yielding();
     void work_in(int pane);
     int least(int pane) const;
+    // Across, what it asks for, as a list for all its columns whole, and how panes that have room for their least
+    // share it out, as near their shares as what they ask for lets them.
+    int wanted(int pane) const;
+    QList<int> wanted_sizes() const;
     void yield_room();
     void squeeze();
 

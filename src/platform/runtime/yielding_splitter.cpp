@@ -271,9 +271,10 @@ void Splitter::yield_room() {
         }
     }
     const bool short_of_room = spare < needed;
-    if (!short_of_room && !yielded_)
+    const bool across = orientation() == Qt::Horizontal;
+    if (!short_of_room && !yielded_ && !across)
         return;
-    QList<int> sizes = shares_;
+    QList<int> sizes = across && !short_of_room ? wanted_sizes() : shares_;
     if (short_of_room) {
         // The others keep their least, and those that yield share what is left. One that would have less than half
         // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
@@ -298,7 +299,7 @@ void Splitter::yield_room() {
             sizes[keeping] += left;
     }
     // Given again what they were given, they would ask to be laid out again, without end.
-    if (short_of_room == yielded_ && sizes == asked_)
+    if (short_of_room == yielded_ && sizes == asked_ && (short_of_room || !across || sizes == this->sizes()))
         return;
     yielded_ = short_of_room;
     asked_ = sizes;
@@ -321,6 +322,62 @@ void Splitter::yield_room() {
         }
     if (given != this->sizes())
         setSizes(given);
+}
+
+int Splitter::wanted(int pane) const {
+    return std::max(least(pane), length(widget(pane)->sizeHint()));
+}
+
+QList<int> Splitter::wanted_sizes() const {
+    QList<int> sizes(count(), 0);
+    std::vector<int> open;
+    int room = length(size()) + handleWidth(), asked = 0;
+    for (int pane = 0; pane < count(); ++pane)
+        if (!widget(pane)->isHidden()) {
+            open.push_back(pane);
+            asked += wanted(pane);
+            room -= handleWidth();
+        }
+    int extra = room;
+    for (const int pane : open)
+        extra -= least(pane);
+    // Where there is not room for all that they ask for, the others have theirs first, and those that yield share
+    // what is left of it, by their shares, each no less than its least.
+    const bool short_of_wants = asked > room;
+    const auto want = [&](int pane) { return short_of_wants ? least(pane) : wanted(pane); };
+    if (short_of_wants)
+        std::erase_if(open, [&](int pane) {
+            if (yields(pane))
+                return false;
+            const int more = std::min(wanted(pane) - least(pane), std::max(extra, 0));
+            sizes[pane] = least(pane) + more;
+            extra -= more;
+            room -= sizes[pane];
+            return true;
+        });
+    // One that would have less than it asks for by its share is given that, and the rest share out what is left.
+    const auto shares_of = [&] {
+        qint64 shares = 0;
+        for (const int pane : open)
+            shares += shares_.value(pane);
+        return std::max(shares, qint64(1));
+    };
+    while (true) {
+        const qint64 shares = shares_of();
+        const auto raised =
+            std::ranges::find_if(open, [&](int pane) { return room * shares_.value(pane) / shares < want(pane); });
+        if (raised == open.end())
+            break;
+        sizes[*raised] = want(*raised);
+        room -= sizes[*raised];
+        open.erase(raised);
+    }
+    for (qint64 shares = shares_of(); const int pane : open) {
+        sizes[pane] = shares > 0 ? static_cast<int>(room * shares_.value(pane) / shares) : 0;
+        room -= sizes[pane];
+        shares -= shares_.value(pane);
+    }
+    return sizes;
 }
 
 bool yields(const QWidget& pane) {

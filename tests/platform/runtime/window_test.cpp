@@ -941,6 +941,48 @@ TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
     }
 }
 
+// Side by side, each pane has what it asks for, as a list the room of all its columns, before the rest is shared out by
+// the shares; where there is not room for all that they ask for, the one that does not yield has it, and the one that
+// yields what is left, down to its least, below which it folds as before. A pane that asks for less than its share has
+// its share.
+TEST(Layouts, panes_side_by_side_have_what_they_ask_for_the_one_that_yields_last) {
+    struct Pane : QWidget {
+        Pane(int least, int asks) : least(least), asks(asks) {}
+        QSize minimumSizeHint() const override { return {least, 10}; }
+        QSize sizeHint() const override { return {asks, 10}; }
+        int least, asks;
+    };
+    QWidget window;
+    auto* related = new Pane(100, 300);
+    auto* owed = new Pane(200, 600);
+    Column{Split{{Yields{related}, 1}, {owed, 4}}}.fill(&window);
+    auto* splitter = window.findChild<QSplitter*>();
+    ASSERT_TRUE(splitter);
+    window.show();
+    const int handle = splitter->handleWidth();
+    const struct {
+        int width, related, owed;
+    } cases[] = {
+        // Room for both: the one that yields has what it asks for, more than its fifth, and the other the rest.
+        {1000 + handle, 300, 700},
+        {900 + handle, 300, 600},
+        // Short of it: the one worked in keeps all that it asks for.
+        {800 + handle, 200, 600},
+        {700 + handle, 100, 600},
+        // Short of the least of both: as before, what yields has what is left, and folds below half of its least.
+        {260 + handle, 60, 200},
+        {240 + handle, 0, 240},
+        {2000 + handle, 400, 1600},
+        {1000 + handle, 300, 700},
+    };
+    for (const auto& one : cases) {
+        window.resize(one.width, 100);
+        QApplication::processEvents();
+        EXPECT_EQ(related->width(), one.related) << one.width;
+        EXPECT_EQ(owed->width(), one.owed) << one.width;
+    }
+}
+
 // A pane of a splitter that asks for `least` of height, with a field that the keyboard goes into.
 struct Pane : QWidget {
     explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}

@@ -494,6 +494,30 @@ TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) 
     EXPECT_GT(table().bar_across().maximum(), 0) << "what cannot fit, scrolls";
 }
 
+// A grid asks for the least width in which every column shows whole, so that what holds it can give it that: given it,
+// the grid neither scrolls across nor cuts a value short, and given a pixel less, it scrolls.
+TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
+    const auto scrolls_at = [&](int width) {
+        desk.run([&] { desk.window()->resize(desk.window()->width() - table().width() + width, 320); });
+        EXPECT_EQ(table().width(), width);
+        return table().bar_across().maximum() > 0;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"as defined", [] {}},
+        {"with a text given its width",
+         [&] { dw.column("remark").change([](ColumnDef& column) { column.width = 100; }); }},
+        {"with a sentence under its amounts", [&] { dw.set_definition("d_test_takings"), dw.retrieve(); }},
+    };
+    for (const auto& [state, make] : cases) {
+        desk.run(make);
+        const int asked = table().sizeHint().width();
+        EXPECT_FALSE(scrolls_at(asked)) << state;
+        EXPECT_EQ(dw.cut_short(), QStringList()) << state;
+        EXPECT_TRUE(scrolls_at(asked - 1)) << state;
+        EXPECT_EQ(table().sizeHint().width(), asked) << state << ": what it asks for is not what it is given";
+    }
+}
+
 // However little room it gives up, it keeps its total whole.
 TEST_F(Grid, a_text_that_gives_up_room_keeps_its_total_whole) {
     desk.run([&] {

@@ -118,6 +118,11 @@ void GridTable::set_widths(const std::vector<int>& widths) {
     arrange();
 }
 
+void GridTable::set_least_length(int length) {
+    if (std::exchange(least_length_, length) != length)
+        updateGeometry();
+}
+
 void GridTable::resize_section(int section, int width) {
     std::vector<int> widths = widths_;
     widths[section] = width;
@@ -587,8 +592,11 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
 // it needs first, and the list takes what is left, as it grows. Where a window is too short for that, it scrolls down.
 constexpr int kept_lines = 5;
 
+// Across, it would have the room of all its columns whole, with its row numbers and the bar down the side, and no less
+// than a few columns' room; it can do with less, and scrolls across then.
 QSize GridTable::sizeHint() const {
-    return {360, headings_.height() + kept_lines * line_height_};
+    const int bar = down_ && !down_->isHidden() ? down_->sizeHint().width() : 0;
+    return {std::max(gutter_width() + least_length_ + bar, 360), headings_.height() + kept_lines * line_height_};
 }
 
 QSize GridTable::minimumSizeHint() const {

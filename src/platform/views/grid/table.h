@@ -62,6 +62,8 @@ public:
 
     // The sections' widths, given at once.
     void set_widths(const std::vector<int>& widths);
+    // The least width of all the sections in which each still shows whole, which it asks its holder for.
+    void set_least_length(int length);
     void set_cursor_section(int section);
     void scroll_to(int line, int section = -1);
     // Scrolls sideways, as little as it can, until the section shows whole or starts at the left edge.
@@ -130,6 +132,7 @@ private:
     // Row numbers, ascending.
     std::vector<int> selected_;
     std::vector<int> widths_;
+    int least_length_ = 0;
     // Where each section starts, and after the last where they end.
     std::vector<int> starts_{0};
     int cursor_section_ = -1;

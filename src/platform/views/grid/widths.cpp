@@ -142,6 +142,14 @@ void ColumnWidths::fit() {
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
+    // The least room in which every column shows whole: a text cut short no further than it may be before the grid
+    // would rather scroll across.
+    std::vector<int> least = widths;
+    for (std::size_t section = 0; section < least.size(); ++section)
+        least[section] -= slack[section];
+    make_room_for_totals(least);
+    table_.set_least_length(sum(least));
+
     const int room = table_.cells()->width(), spare = room - sum(widths);
     if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
