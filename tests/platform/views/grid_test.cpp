@@ -629,7 +629,8 @@ TEST_F(Grid, groups_get_headers_and_subtotals_that_follow_edits) {
 }
 
 TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_anything) {
-    static int evaluations = 0;
+    static int evaluations;
+    evaluations = 0;
     register_function("counted", [](const Values&) { return ++evaluations, null; });
     const Decimal huge = 123456789012.50_d;
     desk.run([&] {
