@@ -143,7 +143,7 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
     };
     // A part that waits for a desk or another program that holds the file says so, from the first seconds of the
     // wait to its end or its bound, and then goes on as it was told.
-    if (file)
+    const auto tell_waits = [&] {
         file->tell_lock_waits_to(
             [&](const db::Wait& wait) {
                 const auto bound = std::chrono::duration_cast<std::chrono::seconds>(wait.bound);
@@ -155,7 +155,10 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
                     upgrading(under_way);
             },
             db::upgrade_wait_bound);
-    QScopeGuard untold([&] {
+    };
+    if (file)
+        tell_waits();
+    const QScopeGuard untold([&] {
         if (file)
             file->tell_lock_waits_to({}, {});
     });
@@ -201,14 +204,20 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
             return db::TurnTry{.taken = taken, .silent = taken ? std::chrono::milliseconds() : turn->silent_for()};
         })
              : nullptr);
-    untold.dismiss();
     if (file)
         file->tell_lock_waits_to({}, {});
     fresh.adopt();
-    // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
+    // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced. A
+    // program that still reads what the file held before is waited for as any part of the upgrade waits for the file;
+    // where it reads on past that, the office opens all the same: the upgrade is whole and kept in the log beside the
+    // file, which every desk reads with it and the next checkpoint, at the latest the last desk's closing, writes in.
+    // Refusing would tell as failed an upgrade that is stored.
     if (file && upgraded) {
         tell("写入数据库文件");
-        file->checkpoint();
+        tell_waits();
+        if (!file->checkpoint())
+            qWarning("%s: 升级已完成，但另一个程序仍在读取，升级的内容暂存于预写日志中。",
+                     qUtf8Printable(file->shown()));
     }
     if (upgraded) {
         told.done = told.of;

@@ -560,12 +560,15 @@ void SqliteConnection::clear_free_space_of_version(int version) {
         run_script("vacuum");
 }
 
-void SqliteConnection::checkpoint() {
-    // Desks that read meanwhile are waited for, as for a save. Only the file is checkpointed: a checkpoint of every
-    // database of the connection, the temporary one among them, is refused as "database table is locked" where the
-    // file has just gone over to write-ahead mode and the temporary database is in use, as it is once a table has been
-    // renamed, which SQLite writes into the temporary catalogue too.
-    run_script("pragma main.wal_checkpoint(truncate)");
+bool SqliteConnection::checkpoint() {
+    // Desks that read meanwhile are waited for as a lock is, up to the connection's bound; one that reads on past it
+    // fails nothing, and only the first column of the answer says that the log could not all be written in. Only the
+    // file is checkpointed: a checkpoint of every database of the connection, the temporary one among them, is refused
+    // as "database table is locked" where the file has just gone over to write-ahead mode and the temporary database
+    // is in use, as it is once a table has been renamed, which SQLite writes into the temporary catalogue too.
+    RecordSink answer;
+    run(Sql::from_source("pragma main.wal_checkpoint(truncate)"), {.sink = &answer});
+    return answer.first_cell().integer() == 0;
 }
 
 QString SqliteConnection::shown() const {

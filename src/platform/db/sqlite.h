@@ -62,8 +62,10 @@ public:
     // a password among it. A file of such a version is rewritten whole here, outside a transaction, and keeps none of
     // it; one of a later version stays as it is.
     void clear_free_space_of_version(int version);
-    // What the write-ahead log holds is written into the file, where a copy of the file alone finds it.
-    void checkpoint();
+    // What the write-ahead log holds is written into the file, where a copy of the file alone finds it. Another
+    // connection's reading is waited for as any lock is; false where it went on past that, the log then holding what
+    // the file does not, which every connection reads with the file and the next checkpoint writes in.
+    bool checkpoint();
     // The file, as SQLite opened it.
     QString path() const;
     // What `column` holds in the row `rowid` of `table`, in the database `schema`, where that is a text or a blob:

@@ -152,7 +152,8 @@ TEST(Expressions, SurviveDamage) {
 }
 
 TEST(Expressions, KeepAnAggregateUntilWhatItReadsChanges) {
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     register_function("f_counted", [](const Values& a) { return ++calls, a.at(0); });
     DataStore numbers("d_numbers");
     const QString rule = "sum(f_counted(twice) for all)";
@@ -171,7 +172,8 @@ TEST(Expressions, KeepAnAggregateUntilWhatItReadsChanges) {
 // A field that reads another twice, down a chain of sixty, asks for the first once a row: the rule's work grows with
 // the chain, not with two to its length. So does a chain through the row before.
 TEST(Expressions, ComputeEachFieldOnceARow) {
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     register_function("f_counted_once", [](const Values& a) { return ++calls, a.at(0); });
     DataStore numbers("d_numbers");
     numbers.change_definition([](Definition& changed) {

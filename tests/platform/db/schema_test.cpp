@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QUuid>
 #include <future>
@@ -613,6 +614,80 @@ TEST_F(Backup, one_in_wal_mode_is_only_read) {
     disc.make_read_only();
     sqlca.restore_from(disc.file("备份.db"));
     EXPECT_EQ(sqlca.texts("select code from book order by code"_sql), (QStringList{"a", "w"}));
+}
+
+// The upgrade's last part writes it all into the file, waiting for a program that still reads what the file held
+// before as its other parts wait for whoever holds the file, telling so from the first seconds, and going on once that
+// reading ends. Where the reading outlasts the wait, the office opens all the same, upgraded: the log beside the file
+// holds the upgrade, which every connection reads with the file, and the file alone holds it once the reading has
+// ended and the next desk has closed the office.
+TEST_F(Backup, an_upgrade_waits_for_a_reading_of_the_older_file_and_opens_upgraded_where_it_reads_on) {
+    using namespace std::chrono_literals;
+    make_older(sqlca, engine());
+    sqlca.close();
+    const QString file = address().file;
+    const auto version_in_the_file_alone = [&] {
+        db::SqliteConnection alone(file, db::SqliteConnection::Mode::as_it_stands);
+        db::RecordSink version;
+        alone.run("select max(version) from cyhopl_schema"_sql, {.sink = &version});
+        return version.first_cell();
+    };
+    const QScopedValueRollback bound(db::upgrade_wait_bound, 6s);
+    const struct {
+        const char* reading;
+        std::chrono::milliseconds held;
+        bool read_on;
+    } cases[] = {{"a reading that ends within the wait", 4500ms, false}, {"one that reads on past it", 14s, true}};
+    for (const auto& [reading, held, read_on] : cases) {
+        SCOPED_TRACE(reading);
+        sqlca.open_bare(address());
+        sqlca.execute("delete from cyhopl_schema where version > 3"_sql);
+        sqlca.close();
+        std::promise<void> begun;
+        std::future<void> read = std::async(std::launch::async, [&, held] {
+            db::SqliteConnection reader(file, db::SqliteConnection::Mode::read);
+            reader.run_script("begin; select count(*) from book");
+            begun.set_value();
+            QThread::msleep(held.count());
+            reader.run_script("commit");
+        });
+        begun.get_future().wait();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Database desk;
+            const Told told = opened_telling(desk, address());
+            const auto took = std::chrono::steady_clock::now() - start;
+            EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+            EXPECT_EQ(version_in_the_file_alone(), Value(read_on ? 3 : Schema::version));
+            if (read_on) {
+                EXPECT_LT(took, held);
+            } else {
+                EXPECT_GE(took, held - 200ms);
+                EXPECT_EQ(QFileInfo(file + "-wal").size(), 0);
+            }
+            ASSERT_FALSE(told.waits.empty());
+            EXPECT_LE(told.waits.front().waited, 4s);
+            for (const Database::UpgradeWait& wait : told.waits) {
+                EXPECT_EQ(wait.kind, Database::UpgradeWait::For::held_file);
+                EXPECT_EQ(wait.bound, 6s);
+            }
+            ASSERT_FALSE(told.parts.empty());
+            // Told of the wait within the part that writes into the file, and, where it ended in time, told of that
+            // part again as it goes on.
+            const auto writing = std::ranges::find(told.parts, QString("写入数据库文件"), &Database::Upgrading::part);
+            ASSERT_NE(writing, told.parts.end());
+            EXPECT_EQ(told.waits_before[std::size_t(writing - told.parts.begin())], 0U);
+            EXPECT_EQ(std::ranges::count(told.parts, QString("写入数据库文件"), &Database::Upgrading::part),
+                      read_on ? 1 : 2);
+        }
+        read.get();
+        {
+            Database next;
+            next.open(address());
+            EXPECT_EQ(next.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        }
+        EXPECT_EQ(version_in_the_file_alone(), Value(Schema::version));
+    }
 }
 
 // A restore that the office's disk has no room for says so, and leaves the office as it was.

@@ -629,7 +629,8 @@ TEST_F(Grid, groups_get_headers_and_subtotals_that_follow_edits) {
 }
 
 TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_anything) {
-    static int evaluations = 0;
+    static int evaluations;
+    evaluations = 0;
     register_function("counted", [](const Values&) { return ++evaluations, null; });
     const Decimal huge = 123456789012.50_d;
     desk.run([&] {
@@ -863,6 +864,33 @@ DB_TEST_F(Accounts, names_of_a_list_read_are_painted_without_asking_whether_a_pa
     desk.run([&] { next = dw.grab().toImage(); });
     EXPECT_EQ(first, next);
     EXPECT_EQ(desk.column("dw_1", "bank").count("建设银行"), 20);
+}
+
+// A painting that finds the connection lost shows the codes of its lists, and no list is read after a painting until
+// the database is reached again. An office opened afresh is reached, though nothing has run on it since: the next
+// painting reads the list that it met then, or one met for the first time, and the one after shows its names.
+DB_TEST_F(Accounts, lists_whose_reading_found_the_connection_lost_show_their_names_once_the_office_is_opened_afresh) {
+    const std::pair<const char*, std::function<void()>> lists[] = {
+        {"the list met while the connection was lost", [] {}},
+        {"a list met afresh",
+         [this] {
+             dw.set_definition("d_test_accounts"), dw.add_row({{"bank", "01"}});
+         }},
+    };
+    for (const auto& [list, meet] : lists) {
+        SCOPED_TRACE(list);
+        sqlca.close();
+        desk.run([this] { dw.set_definition("d_test_accounts"), dw.add_row({{"bank", "01"}}); });
+        EXPECT_THAT(desk.read_box().toStdString(), testing::HasSubstr("连接"));
+        sqlca.open(address());
+        const Paintings painted = painted_after(meet);
+        // As the grid paints once the list has been read outside a painting.
+        EXPECT_EQ(desk.column("dw_1", "bank").count("建设银行"), 1);
+        QImage named;
+        desk.run([&] { named = dw.grab().toImage(); });
+        EXPECT_EQ(painted.next, named);
+        EXPECT_NE(painted.first, named);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStyleHints>
 #include <QTemporaryFile>
 #include <clocale>
 #include <gmock/gmock.h>
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // A caret that blinks would make a picture of a window depend on the moment it is taken: here it stands still.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     return RUN_ALL_TESTS();
 }
