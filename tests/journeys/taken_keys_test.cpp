@@ -329,6 +329,14 @@ Sql live_contracts(const QString& number) {
     return "fds_hth = ? and fdb_scbs = 0 and fds_xszt <> '1'"_sql(number);
 }
 
+// HT-9, which the windows below type, signed at another desk, and the live sales that hold it.
+void sign_ht9(Database& other, Desk&) {
+    sign_other_sale(other, "HT-9");
+}
+Sql holding_ht9(Desk&) {
+    return live_contracts("HT-9");
+}
+
 const std::vector<KeyedWindow> keyed_windows = {
     {"a_project_code", "zl_xmb_code_once", new_project, "保存",
      [](Database& other, Desk&) { add_project(other, "09", "山水城"); }, "项目代码重复，请检查！", "tb_zl_xmb",
@@ -560,8 +568,7 @@ const std::vector<KeyedWindow> keyed_windows = {
          sell_with_contract(desk);
          desk.fill("dw_3", {{"fds_xsybm", "王芳"}});
      },
-     "保存", [](Database& other, Desk&) { sign_other_sale(other, "HT-9"); }, "合同号重复，请检查！", "tb_xs_xsdjb",
-     [](Desk&) { return live_contracts("HT-9"); }},
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
     {"a_contract_number_of_a_stored_sale", "xs_xsdjb_contract_once",
      [](Desk& desk) {
          find_stored_sale(desk);
@@ -569,16 +576,14 @@ const std::vector<KeyedWindow> keyed_windows = {
          desk.turn_to("签约信息");
          desk.fill("dw_8", {{"fds_hth", "HT-9"}});
      },
-     "保存", [](Database& other, Desk&) { sign_other_sale(other, "HT-9"); }, "合同号重复，请检查！", "tb_xs_xsdjb",
-     [](Desk&) { return live_contracts("HT-9"); }},
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
     {"a_contract_number_typed_in_the_contract", "xs_xsdjb_contract_once",
      [](Desk& desk) {
          find_stored_sale(desk);
          desk.click("购房合同");
          desk.fill("dw_1", {{"tb_xs_htb_fds_hth", "HT-9"}});
      },
-     "保存", [](Database& other, Desk&) { sign_other_sale(other, "HT-9"); }, "合同号重复，请检查！", "tb_xs_xsdjb",
-     [](Desk&) { return live_contracts("HT-9"); }},
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
     // The number that the contract proposed: its save takes the next, as where the other desk had been first.
     {"a_contract_number_proposed_in_the_contract", "xs_xsdjb_contract_once",
      [](Desk& desk) {
@@ -593,8 +598,7 @@ const std::vector<KeyedWindow> keyed_windows = {
          change_with_contract(desk, {"销售管理", "换房处理"});
          sell_with_contract(desk);
      },
-     "确定", [](Database& other, Desk&) { sign_other_sale(other, "HT-9"); }, "合同号重复，请检查！", "tb_xs_xsdjb",
-     [](Desk&) { return live_contracts("HT-9"); }},
+     "确定", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
     {"a_contract_number_of_a_resale", "xs_xsdjb_contract_once",
      [](Desk& desk) {
          change_with_contract(desk, {"销售管理", "二次交易"});
@@ -603,8 +607,7 @@ const std::vector<KeyedWindow> keyed_windows = {
          desk.turn_to("签约信息");
          desk.fill("dw_8", {{"fds_hth", "HT-9"}});
      },
-     "确定", [](Database& other, Desk&) { sign_other_sale(other, "HT-9"); }, "合同号重复，请检查！", "tb_xs_xsdjb",
-     [](Desk&) { return live_contracts("HT-9"); }},
+     "确定", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
 };
 
 // Another desk stores the key after the window's check: the window tells it in its own words at the first click, and
