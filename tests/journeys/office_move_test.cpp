@@ -217,6 +217,11 @@ protected:
         sqlca.open(configured);
         expect_same_rows(rows_by_key(sqlca), rows);
         expect_invariants();
+        // The planner knows what the tables hold, as it did when the checks before the commit ran.
+        EXPECT_THAT(sqlca.texts(Sql::from_source(
+                        "select c.relname from pg_class c where c.relkind = 'r' and left(c.relname, 3) = 'tb_' "
+                        "and c.reltuples > 0 and not exists (select 1 from pg_statistic s where s.starelid = c.oid)")),
+                    IsEmpty());
 
         sample::sit_down(cashier);
         const QString project = sqlca.value("select fds_xmbm from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text();

@@ -1,9 +1,11 @@
 // A key that another desk stores between a window's check of it and the save that would store it: each window that
 // inserts a keyed row tells it as its own check does, at the first 保存, and the engine's words stay out of the box.
+#include "database/codes.h"
 #include "finance/books/receipt_book.h"
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "platform/core/text.h"
 #include "support/office/sales_office.h"
 
 #include <QElapsedTimer>
@@ -272,6 +274,69 @@ Sql live_buildings(const Sql& where) {
     return "fdb_scbs = 0 and {}"_sql(where);
 }
 
+// The units and sales of 滨江花园's 1号楼 in the office of SalesOffice.
+QString unit_of_building(int number) {
+    return "001001001" + zero_padded(number, 6);
+}
+
+// 1-201 sold in 销售登记, or in the window that it opens, the form filled up to the contract number on 签约信息.
+void sell_with_contract(Desk& desk) {
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", "1-201");
+    desk.click("查找");
+    desk.click("确定");
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    desk.turn_to("签约信息");
+    desk.fill("dw_8", {{"fds_hth", "HT-9"}});
+}
+
+// A sale of 1-101, stored as the office stores one, and found in 销售登记.
+QString find_stored_sale(Desk& desk, const QString& type = sale_type::ordered) {
+    const QString sale = sample::add_sale(sample::add_customer("001001", "00100001", "孙七"), unit_of_building(1),
+                                          {.type = type, .more = {{"fds_hth", ""}}});
+    desk.menu({"销售管理", "销售登记"});
+    desk.fill("uo_2", "1-101");
+    desk.click("查找");
+    return sale;
+}
+
+// A change of a stored sale of 1-101 in 换房处理 or 二次交易, to a new sale whose contract is numbered HT-9.
+void change_with_contract(Desk& desk, const QStringList& menu) {
+    find_stored_sale(desk, sale_type::contracted);
+    desk.close();
+    desk.menu(menu);
+    desk.click("cb_3");
+    desk.select("dw_1", desk.grid("dw_1").find("tb_zl_fczlb_fds_fjh", "1-101").number());
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_thfyy", "换大户型"}});
+}
+
+// Another desk's sale of 1-302, numbered `number`.
+void sign_other_sale(Database& other, const QString& number) {
+    const QString customer = other.value("select min(fds_khbm) from tb_kh_khzlb"_sql).text();
+    other.insert("tb_xs_xsdjb", {{"fds_xsdjh", "D999999999"},
+                                 {"fds_khbm", customer},
+                                 {"fds_fcbm", unit_of_building(6)},
+                                 {"fds_xmbm", "001001"},
+                                 {"fds_gmfs", sale_type::contracted},
+                                 {"fds_hth", number},
+                                 {"fds_xszt", deal_state::live},
+                                 {"fdb_scbs", 0}});
+}
+
+Sql live_contracts(const QString& number) {
+    return "fds_hth = ? and fdb_scbs = 0 and fds_xszt <> '1'"_sql(number);
+}
+
+// HT-9, which the windows below type, signed at another desk, and the live sales that hold it.
+void sign_ht9(Database& other, Desk&) {
+    sign_other_sale(other, "HT-9");
+}
+Sql holding_ht9(Desk&) {
+    return live_contracts("HT-9");
+}
+
 const std::vector<KeyedWindow> keyed_windows = {
     {"a_project_code", "zl_xmb_code_once", new_project, "保存",
      [](Database& other, Desk&) { add_project(other, "09", "山水城"); }, "项目代码重复，请检查！", "tb_zl_xmb",
@@ -475,6 +540,74 @@ const std::vector<KeyedWindow> keyed_windows = {
      },
      "认购项目名称不能重复，请检查！", "tb_xs_rgxmb",
      [](Desk&) { return "fdb_scbs = 0 and trim(fds_rgxmmc) = '二期认购'"_sql; }},
+    // Within its subscription item, among the reservations that are not cancelled.
+    {"a_reservation_number", "xs_yydjb_number_once",
+     [](Desk& desk) {
+         desk.menu({"销售管理", "预约登记"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_khmc", "钱九"}, {"fds_sjhm", "13900000009"}});
+         desk.fill("dw_2", {{"fds_yybh", "000077"}, {"fds_xsybm", "王芳"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_xs_yydjb", {{"fds_yybm", "C999999999"},
+                                      {"fds_yybh", "000077"},
+                                      {"fds_rgxmbm", "00100101"},
+                                      {"fds_xmbm", "001001"},
+                                      {"fds_yyzt", deal_state::live},
+                                      {"fdb_scbs", 0}});
+     },
+     "认购编号重复，请检查！", "tb_xs_yydjb",
+     [](Desk&) { return "fds_yybh = '000077' and fdb_scbs = 0 and fds_yyzt <> '1'"_sql; }},
+    // Within the project; the sample site numbers all its contracts in one run.
+    {"a_contract_number_of_a_new_sale", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         desk.menu({"销售管理", "销售登记"});
+         desk.click("新增");
+         desk.fill("dw_2", {{"fds_khmc", "钱九"}, {"fds_lxdh", "88889999"}});
+         sell_with_contract(desk);
+         desk.fill("dw_3", {{"fds_xsybm", "王芳"}});
+     },
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
+    {"a_contract_number_of_a_stored_sale", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         find_stored_sale(desk);
+         desk.click("修改");
+         desk.turn_to("签约信息");
+         desk.fill("dw_8", {{"fds_hth", "HT-9"}});
+     },
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
+    {"a_contract_number_typed_in_the_contract", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         find_stored_sale(desk);
+         desk.click("购房合同");
+         desk.fill("dw_1", {{"tb_xs_htb_fds_hth", "HT-9"}});
+     },
+     "保存", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
+    // The number that the contract proposed: its save takes the next, as where the other desk had been first.
+    {"a_contract_number_proposed_in_the_contract", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         find_stored_sale(desk);
+         desk.click("购房合同");
+     },
+     "保存",
+     [](Database& other, Desk& desk) { sign_other_sale(other, desk.grid("dw_1").get("tb_xs_htb_fds_hth").text()); },
+     "合同号000001已被使用，本合同的合同号改为000002。", "tb_xs_xsdjb", [](Desk&) { return live_contracts("000001"); }},
+    {"a_contract_number_of_a_unit_change", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         change_with_contract(desk, {"销售管理", "换房处理"});
+         sell_with_contract(desk);
+     },
+     "确定", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
+    {"a_contract_number_of_a_resale", "xs_xsdjb_contract_once",
+     [](Desk& desk) {
+         change_with_contract(desk, {"销售管理", "二次交易"});
+         desk.fill("dw_2", {{"fds_khmc", "钱九"}, {"fds_lxdh", "88889999"}});
+         desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+         desk.turn_to("签约信息");
+         desk.fill("dw_8", {{"fds_hth", "HT-9"}});
+     },
+     "确定", sign_ht9, "合同号重复，请检查！", "tb_xs_xsdjb", holding_ht9},
 };
 
 // Another desk stores the key after the window's check: the window tells it in its own words at the first click, and

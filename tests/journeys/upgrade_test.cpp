@@ -337,6 +337,12 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
         insert into tb_dx_dxlb (fdv_lbmc, fdv_dxnr, fdb_scbs) values ('交房通知', '', 0), ('交房通知', '', 0);
         insert into tb_zl_wylxb (fds_lxbm, fds_lxmc, fdb_scbs) select '999999', fds_lxmc, 0 from tb_zl_wylxb
         where fds_lxmc = '住宅';
+        insert into tb_xs_yydjb (fds_yybm, fds_yybh, fds_rgxmbm, fds_xmbm, fds_khbm, fds_yyzt, fdb_scbs)
+        select 'C000000099', fds_yybh, fds_rgxmbm, fds_xmbm, fds_khbm, '0', 0 from tb_xs_yydjb
+        where fds_yybm = 'C000000001';
+        insert into tb_xs_xsdjb (fds_xsdjh, fds_xmbm, fds_khbm, fds_fcbm, fds_hth, fds_gmfs, fds_xszt, fdb_scbs)
+        select 'D000000099', fds_xmbm, fds_khbm, '001001001000003', fds_hth, fds_gmfs, '0', 0 from tb_xs_xsdjb
+        where fds_xsdjh = 'D000000002';
     )");
     sqlca.open(office_);
     expect_everything_kept();
@@ -353,6 +359,10 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dxlb where fdv_lbmc = '交房通知' and fdi_cfbm = 0"_sql), 1);
     EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_zl_wylxb where fds_lxmc = '住宅' order by 1"_sql),
               (QStringList{"", "999999"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_xs_yydjb where fds_yybh = '000001' order by 1"_sql),
+              (QStringList{"", "C000000099"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_xs_xsdjb where fds_hth = '000002' order by 1"_sql),
+              (QStringList{"", "D000000099"}));
     const auto refused = [](const char* table, const Fields& row) {
         try {
             sqlca.insert(table, row);
@@ -367,6 +377,15 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_TRUE(refused("tb_gy_xtzdwh", {{"fds_zdbm", "066997"}, {"fds_bm", "066"}, {"fds_sjmc", "工程部"}}));
     EXPECT_TRUE(refused("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}}));
     EXPECT_TRUE(refused("tb_zl_wylxb", {{"fds_lxbm", "999998"}, {"fds_lxmc", "住宅"}}));
+    EXPECT_TRUE(
+        refused("tb_xs_yydjb", {{"fds_yybm", "C000000098"}, {"fds_yybh", "000001"}, {"fds_rgxmbm", "00100101"}}));
+    // Every unit of the office is sold: a sale of the project signs with the number.
+    try {
+        sqlca.update("tb_xs_xsdjb", {{"fds_hth", "000002"}}, "fds_xsdjh = 'D000000001'"_sql);
+        ADD_FAILURE() << "a contract number held twice";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.index, "xs_xsdjb_contract_once");
+    }
 }
 
 // The office's property types as if they had kept no time of entry, which the schema gives them with the moment of the

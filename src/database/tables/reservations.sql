@@ -42,8 +42,13 @@ create table tb_xs_yydjb (
     fdd_thrq datetime,                -- day of cancellation
     fds_thsm varchar(100),            -- reason for cancelling
     fds_bz varchar(60),               -- remarks
+    fds_cfbm varchar(10) default '',  -- its own key where an earlier build stored its number twice, else empty
     primary key (fds_yybm)
 );
+-- A live reservation's number is its own within its subscription item, but for the twins that earlier builds stored.
+-- A cancelled one gives its number up.
+create unique index xs_yydjb_number_once on tb_xs_yydjb (fds_rgxmbm, fds_yybh, fds_cfbm)
+    where fdb_scbs = 0 and fds_yyzt <> '1';
 create index xs_yydjb_by_customer on tb_xs_yydjb (fds_khbm);
 create index xs_yydjb_by_unit on tb_xs_yydjb (fds_fcbm);
 create index xs_yydjb_by_item on tb_xs_yydjb (fds_rgxmbm, fds_yybh);

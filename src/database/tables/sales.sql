@@ -56,8 +56,13 @@ create table tb_xs_xsdjb (
     fds_ywdbm varchar(3),                  -- business site
     fds_xgczy varchar(8),                  -- operator of the last change
     fdd_xgsj datetime,                     -- time of the last change
+    fds_cfbm varchar(10) default '',       -- its own key where an earlier build stored its contract number twice
     primary key (fds_xsdjh)
 );
+-- A live sale's contract number is its own within its project, but for the twins that earlier builds stored. A site
+-- that numbers its contracts in one run checks them across its projects as well (contract_number_taken).
+create unique index xs_xsdjb_contract_once on tb_xs_xsdjb (fds_xmbm, fds_hth, fds_cfbm)
+    where fdb_scbs = 0 and fds_xszt <> '1' and fds_hth <> '';
 create unique index xs_xsdjb_unit_once on tb_xs_xsdjb (fds_fcbm)
     where fdb_scbs = 0 and fds_xszt <> '1' and fds_fcbm <> '';
 create index xs_xsdjb_by_unit on tb_xs_xsdjb (fds_fcbm);

@@ -137,8 +137,11 @@ Resting resting_while_copying(const std::vector<Copied>& tables, const std::vect
         resting << "drop index " + quoted(index[0].text());
         rebuilt << index[1].text();
     }
+    // Tables that have just been filled have no statistics yet, and the planner then takes a partial index whose
+    // condition a query repeats for as selective as its key: the checks before the commit would read a whole index
+    // for each row of another table. A small sample tells the planner enough.
     return {(resting + emptied).join(";\n") + ";\nset local maintenance_work_mem = '256MB'",
-            (rebuilt + awake).join(";\n")};
+            (rebuilt + awake + QStringList{"set local default_statistics_target = 10", "analyze"}).join(";\n")};
 }
 
 QString copy_into(const Copied& table) {

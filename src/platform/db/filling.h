@@ -52,7 +52,7 @@ QString quoted(const QString& name);
 Sql rebuilt_indexes();
 // What the server runs before it takes the rows of `tables` and after: the shipped rows make way for the office's
 // own, and the rules and those `indexes` rest until every row is there, as building an index afterwards is several
-// times quicker than keeping it up.
+// times quicker than keeping it up. Then the tables are analysed.
 struct Resting {
     QString before, after;
 };

@@ -77,8 +77,8 @@ public:
     // an upgrade does beyond them (db::when_upgrading). An older database is brought up to it as it opens (see
     // db::install_if_empty). The fingerprint is that of the schema which this version released: a test compares it
     // with the schema's, and gives the new one.
-    static constexpr int version = 16;
-    static constexpr const char* fingerprint = "f7c08642c942e3d6";
+    static constexpr int version = 17;
+    static constexpr const char* fingerprint = "f92c694a3d330d8e";
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.

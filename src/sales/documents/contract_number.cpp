@@ -4,6 +4,7 @@
 #include "database/codes.h"
 #include "functions/globals.h"
 #include "functions/server.h"
+#include "functions/transact.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "sales/registration/sale_entry.h"
@@ -37,16 +38,23 @@ QString wf_gethth(const QString& unit) {
     return {};
 }
 
-bool contract_number_taken(const QString& number, const QString& sale) {
-    const Sql same_project = "fds_xmbm = (select fds_xmbm from tb_xs_xsdjb where fds_xsdjh = ?)"_sql(sale);
+bool contract_number_taken(const QString& number, const QString& sale, const QString& project) {
+    const Sql same_project = project.isEmpty()
+                                 ? "fds_xmbm = (select fds_xmbm from tb_xs_xsdjb where fds_xsdjh = ?)"_sql(sale)
+                                 : "fds_xmbm = ?"_sql(project);
     return sqlca.exists(
         "select 1 from tb_xs_xsdjb where fds_hth = ? and fds_xsdjh <> ? and fds_xszt <> ? and fdb_scbs = 0 and {}"_sql(
             number, sale, deal_state::cancelled, site_rule() == serial_alone ? Sql() : same_project));
 }
 
+void require_contract_number_free(const QString& number, const QString& sale, const QString& project) {
+    require_free_key(!contract_number_taken(number, sale, project), "xs_xsdjb_contract_once", ContractNumberTaken());
+}
+
 void sign_sale(const QString& sale, const QString& former_number, const QString& number, const Value& date) {
     require_live_sale(sale);
-    require(number == former_number || !contract_number_taken(number, sale), "合同号重复，请检查！");
+    if (number != former_number)
+        require_contract_number_free(number, sale);
     const int signed_sales = sqlca.update("tb_xs_xsdjb",
                                           {{"fds_hth", number},
                                            {"fdd_htrq", date},

@@ -68,16 +68,26 @@ private:
         wf_save_check();
         const QString wanted = contract->get(number).text().trimmed();
         QString given;
-        transact(
-            "数据保存失败!",
-            [&] {
-                // Another desk may have been proposed the same number, and saved first.
-                const bool overtaken = wanted == proposed_number_ && contract_number_taken(wanted, is_xsdjh);
-                given = overtaken ? wf_gethth(unit()) : wanted;
-                sign_sale(is_xsdjh, stored_number(), given, contract->get(date));
-                contract->save();
-            },
-            "信息提示");
+        const auto sign = [&] {
+            transact(
+                "数据保存失败!",
+                [&] {
+                    // Another desk may have been proposed the same number, and saved first.
+                    const bool overtaken = wanted == proposed_number_ && contract_number_taken(wanted, is_xsdjh);
+                    given = overtaken ? wf_gethth(unit()) : wanted;
+                    sign_sale(is_xsdjh, stored_number(), given, contract->get(date));
+                    contract->save();
+                },
+                "信息提示");
+        };
+        try {
+            sign();
+        } catch (const ContractNumberTaken&) {
+            // Or saved it while this one was saving: the save, undone whole, takes the next number as above.
+            if (given != proposed_number_)
+                throw;
+            sign();
+        }
         proposed_number_.clear();
         contract->retrieve(arguments_);
         untouched_date_ = contract->get(date);

@@ -163,12 +163,12 @@ void SaleEntry::store_sale(const QString& customer) {
         if (row["fds_jsfs"].is_blank())
             row.set("fds_jsfs", sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(row["fds_xmbm"])));
     }
-    const bool newly_signed = !row["fds_hth"].is_blank() && (row.is_new() || row.changed("fds_hth"));
-    if (newly_signed)
+    if (!row["fds_hth"].is_blank() && (row.is_new() || row.changed("fds_hth"))) {
         row.set("fds_hth", row["fds_hth"].text().trimmed());
+        require_contract_number_free(row["fds_hth"].text(), number(), row["fds_xmbm"].text());
+    }
     row.set({{"fds_xgczy", gs_czybm}, {"fdd_xgsj", get_datetime()}});
     sale_.save();
-    require(!newly_signed || !contract_number_taken(row["fds_hth"].text(), number()), "合同号重复，请检查！");
 }
 
 void SaleEntry::store_schedule() {

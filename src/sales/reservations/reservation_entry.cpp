@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString number_repeated = "认购编号重复，请检查！";
+
 // Conditions on tb_gy_czyb.
 
 Sql salespeople_of(const Value& project) {
@@ -158,13 +160,16 @@ void ReservationEntry::set_deadline() {
     reservation_.set("fdd_jzrq", f_dateadd(reservation_.get("fdd_xfrq"), reservation_.get("fdn_blts").integer()));
 }
 
-void ReservationEntry::require_number_free() const {
-    require(!sqlca.exists(R"(
+bool ReservationEntry::number_taken() const {
+    return sqlca.exists(R"(
         select 1 from tb_xs_yydjb
         where fds_rgxmbm = ? and fds_yybh = ? and fds_yybm <> ? and fdb_scbs = 0 and fds_yyzt <> ?
     )"_sql(reservation_.get("fds_rgxmbm"), reservation_.get("fds_yybh").text().trimmed(), code(),
-            deal_state::cancelled)),
-            "认购编号重复，请检查！");
+           deal_state::cancelled));
+}
+
+void ReservationEntry::require_number_free() const {
+    require(!number_taken(), number_repeated);
 }
 
 void ReservationEntry::save() {
@@ -174,7 +179,8 @@ void ReservationEntry::save() {
             if (const Value state = customer_.get("fds_zt"); !state.is_blank())
                 customer_.set("fds_zt", raised_state(state.text(), state_given_by(Holding::reservation)));
         }
-        require_number_free();
+        // Another desk may store the number after the check, and the database then refuses it as the check does.
+        require_free_key(!number_taken(), "xs_yydjb_number_once", Refusal(number_repeated));
 
         QString customer, intention;
         transact("客户资料保存失败！",

@@ -38,6 +38,8 @@ public:
     void save();
 
 private:
+    // Whether another live reservation of its item has its number.
+    bool number_taken() const;
     Value item(const QString& column) const;
     void follow_item();
     void offer_salesmen(const Sql& which);

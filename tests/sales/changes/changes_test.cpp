@@ -290,6 +290,28 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     expect_invariants();
 }
 
+// The save cancels the former sale before it stores the new one, which may sign with the number that the former gives
+// up, on both engines; a number held by another live sale is still refused.
+DB_TEST_F(Changes, a_resale_may_sign_with_the_contract_number_of_the_sale_that_it_cancels) {
+    const QString former = add_sale(add_customer("张三"), unit(1), {.more = {{"fds_hth", "HT-1"}}});
+    add_sale(add_customer("王五"), unit(2), {.more = {{"fds_hth", "HT-2"}}});
+    start_change("w_xs_ecjy");
+    desk.fill("dw_1", {{"fds_thfyy", "转让"}});
+    desk.fill("dw_2", {{"fds_khmc", "李四"}, {"fds_lxdh", "66668888"}});
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    desk.turn_to("签约信息");
+    desk.fill("dw_8", {{"fds_hth", "HT-2"}});
+    desk.click("确定");
+    desk.see("合同号重复，请检查！");
+    desk.fill("dw_8", {{"fds_hth", "HT-1"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "");
+    const QString sale = sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb"_sql).text();
+    EXPECT_EQ(of_sale("fds_hth", sale), "HT-1");
+    EXPECT_EQ(of_sale("fds_xszt", former), deal_state::cancelled);
+    expect_invariants();
+}
+
 DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
     const QString former = add_sale(add_customer("张三"), unit(1));
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);

@@ -540,8 +540,7 @@ protected:
                                      {"fds_xmbm", project},
                                      {"fdb_xmlx", 1},
                                      {"fdb_scbs", 0}});
-        sqlca.update("tb_xs_yydjb", {{"fds_rgxmbm", "00100102"}},
-                     "fds_yybm = ?"_sql(reserve("周八", "000012", today, super_user_code, super_user_code)));
+        reserve("周八", "000012", today, super_user_code, super_user_code, {{"fds_rgxmbm", "00100102"}});
     }
 
     static QString customer_of(const QString& reservation) { return stored("fds_khbm", reservation).text(); }
