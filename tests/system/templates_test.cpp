@@ -3,6 +3,7 @@
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/page/page_object.h"
+#include "platform/views/print/paper.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
 #include "support/main/growth.h"
@@ -1116,5 +1117,60 @@ DB_TEST_F(Letters, TheExitTellsTheRightLackingAndCloses) {
         desk.click("退出");
         desk.see(no_right_text);
         EXPECT_FALSE(find_window(window_class));
+    }
+}
+
+// Two objects of one refusal that would read alike, such as the text "办理人：" and the column 办理人 beside it, are
+// named with where each stands; every other keeps its name. Shipped forms on a paper too small, and squeezed.
+DB_TEST_F(Office, ARefusalTellsApartTwoObjectsThatWouldReadAlike) {
+    const auto narrow = [](std::initializer_list<const char16_t*> names) {
+        return [=](Definition& layout) {
+            for (const char16_t* name : names)
+                layout.object(name)->at.setWidth(1);
+        };
+    };
+    const struct {
+        const char* entry;
+        int paper;
+        std::function<void(Definition&)> change;
+        const char* refusal;
+    } cases[] = {
+        {"d_kh_mjjsd",
+         11,
+         {},
+         "打印格式有误：明细左 116 毫米、上 24 毫米处的“办理人”、明细左 132 毫米、上 24 毫米处的“办理人”、明细的“证件号码”、"
+         "明细的“房间号”、明细的“销售总价”、明细的“产权面积”、明细的“销售单价”、明细的“补差金额大写”、明细的“契税”、"
+         "明细的“国土证工本费”、明细的“其他费用”、明细的“维修基金”、"
+         "明细的“说明：一、面积误差为产权面积减合同面积；补差金额为面积误差乘销售单价，为正数的由…”、"
+         "明细的“日期：　　　　年　　月　　日”超出了纸张，没有打印。"},
+        {"d_kh_mjjsd_td",
+         11,
+         {},
+         "打印格式有误：明细的“办理人”、明细的“证件号码”、明细的“销售总价”、明细的“产权面积”、明细的“销售单价”、"
+         "明细的“补差金额大写”、明细的“契税”、明细的“国土证工本费”、明细的“其他费用”、明细的“维修基金”超出了纸张，没有打印。"},
+        {"d_cw_sksj",
+         6,
+         {},
+         "打印格式有误：页眉的“No.”、页眉的“票据号”、页眉的“房间/编号”、页眉左 127 毫米、上 28 毫米处的“合同号”、"
+         "页眉左 145 毫米、上 28 毫米处的“合同号”、页眉的“结算方式”、页眉的“金额(元)”、页眉左 75 毫米、上 45 毫米处的“方框”、"
+         "页眉左 145 毫米、上 45 毫米处的“方框”、页眉的“页码”、明细的“金额”、页脚的“实收金额大写”、页脚的“实收金额”、"
+         "页脚的“备注”、页脚的“交款人”超出了纸张，没有打印。"},
+        {"d_cw_sksj_td",
+         6,
+         {},
+         "打印格式有误：页眉的“票据号”、页眉的“合同号”、页眉的“页码”、明细的“金额”、页脚的“实收金额”超出了纸张，没有打印。"},
+        // Alike across the lists of one refusal too.
+        {"d_kh_mjjsd", 9, narrow({u"t_czy", u"fds_czyxm"}),
+         "打印格式有误：明细左 116 毫米、上 24 毫米处的“办理人”、明细左 132 毫米、上 24 毫米处的“办理人”要缩小到 4 磅以下才放得下，"
+         "没有打印。"},
+        {"d_cw_sksj", 9, narrow({u"fds_hth"}), "打印格式有误：页眉的“合同号”要缩小到 4 磅以下才放得下，没有打印。"},
+    };
+    for (const auto& [entry, paper, change, refusal] : cases) {
+        SCOPED_TRACE(entry);
+        Definition layout = definition(entry);
+        layout.paper = with_codes(layout.paper, paper, orientation::portrait);
+        if (change)
+            change(layout);
+        EXPECT_EQ(print_refusal(layout), QString(refusal));
     }
 }

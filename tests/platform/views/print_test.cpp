@@ -256,6 +256,12 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
         note.band = Band::header;
         note.label = "备注";
     };
+    // One as long that would read as it does.
+    const auto alike = [&](Definition& d) {
+        beside(d);
+        d.objects.back().label = "交款说明";
+        d.objects.back().content = d.object(u"from")->content;
+    };
     const auto raised_title = [&](Definition& d) {
         beside(d);
         d.object(u"title")->at.moveTop(-6);
@@ -268,6 +274,9 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
         {6, beside, "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”超出了纸张（页眉的“交款说明”太长），没有打印。"},
         {4, raised_title, "打印格式有误：页眉的“收款收据”超出了纸张，没有打印。"},
         {11, {}, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
+        {11, alike,
+         "打印格式有误：页眉和页脚之间放不下明细（页眉左 30 毫米、上 25 毫米处的“交款说明”、页眉左 140 毫米、上 25 毫米处的"
+         "“交款说明”太长），没有打印。"},
         {120, {}, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"},
     };
     for (const auto& [lines, also, refused] : cases) {

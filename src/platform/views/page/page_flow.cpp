@@ -173,27 +173,46 @@ QString band_name(Band band) {
     return "明细";
 }
 
+// An object called by where it stands in its band, and by `what` it is.
+QString placed_name(const PageObject& object, const QString& what) {
+    const QRectF at = object.at.normalized();
+    return band_name(object.band) + QString("左 %1 毫米、上 %2 毫米处的“%3”").arg(at.left()).arg(at.top()).arg(what);
+}
+
 // How an object is called where it is named, with its band, as the designers show it: by its label or its column's,
 // a text by what it says, a frame, line or picture by what it is and where it stands; by its name only where it is
-// none of those.
-QString object_name(const Definition& layout, const PageObject& object) {
+// none of those. The second is what it is called by, without its band.
+std::pair<QString, QString> object_name(const Definition& layout, const PageObject& object) {
     static const QRegularExpression colon(R"([:：]\s*$)");
     QString description = description_of(layout, object);
     if (description.isEmpty() && object.kind == Kind::text)
         description = excerpt(object.content.section(u'\n', 0, 0).remove(colon).trimmed());
     const QString band = band_name(object.band);
     if (!description.isEmpty())
-        return band + "的“" + description + "”";
-    const auto shape = [&](const char* what) {
-        const QRectF at = object.at.normalized();
-        return band + QString("左 %1 毫米、上 %2 毫米处的“%3”").arg(at.left()).arg(at.top()).arg(what);
-    };
+        return {band + "的“" + description + "”", description};
+    const auto shape = [&](const QString& what) { return std::pair{placed_name(object, what), QString()}; };
     switch (object.kind) {
     case Kind::box: return shape("方框");
     case Kind::line: return shape("线条");
     case Kind::picture: return shape("图片");
-    default: return band + "的“" + object.name + "”";
+    default: return {band + "的“" + object.name + "”", object.name};
     }
+}
+
+// How each of the objects that one refusal lists is called: as above, but where two of them would read alike, each
+// by where it stands as well, so that the operator can tell them apart in the designer.
+QHash<QString, QString> names_told_apart(const Definition& layout, const std::vector<const PageObject*>& objects) {
+    QHash<QString, std::pair<QString, QString>> named;
+    QHash<QString, int> readers;
+    for (const PageObject* object : objects)
+        if (!named.contains(object->name))
+            ++readers[(named[object->name] = object_name(layout, *object)).first];
+    QHash<QString, QString> names;
+    for (const PageObject* object : objects) {
+        const auto& [name, what] = named[object->name];
+        names[object->name] = readers[name] > 1 && !what.isEmpty() ? placed_name(*object, what) : name;
+    }
+    return names;
 }
 
 // The items of the band that may stand in the slice.
@@ -298,7 +317,7 @@ private:
     // growth took them there, each once.
     struct Finding {
         QString what;
-        std::vector<std::pair<Band, QString>> objects, pushers;
+        std::vector<const PageObject*> objects, pushers;
         QSet<QString> named;
     };
     std::vector<Finding> findings_;
@@ -472,10 +491,10 @@ void Flow::note(const QString& what, const std::vector<const PageObject*>& objec
     auto found = std::ranges::find(findings_, what, &Finding::what);
     Finding& finding = found != findings_.end() ? *found : findings_.emplace_back(Finding{what});
     // Those of a page layout each once, however many rows and pages they stand on.
-    const auto add = [&](std::vector<std::pair<Band, QString>>& to, const PageObject& object, const QString& list) {
+    const auto add = [&](std::vector<const PageObject*>& to, const PageObject& object, const QString& list) {
         if (!finding.named.contains(list + object.name)) {
             finding.named.insert(list + object.name);
-            to.emplace_back(object.band, object_name(store_.definition(), object));
+            to.push_back(&object);
         }
     };
     for (const PageObject* object : objects)
@@ -487,13 +506,19 @@ void Flow::note(const QString& what, const std::vector<const PageObject*>& objec
 QString Flow::off_paper() const {
     if (findings_.empty())
         return {};
+    std::vector<const PageObject*> all;
+    for (const Finding& finding : findings_) {
+        all.insert(all.end(), finding.objects.begin(), finding.objects.end());
+        all.insert(all.end(), finding.pushers.begin(), finding.pushers.end());
+    }
+    const QHash<QString, QString> names = names_told_apart(store_.definition(), all);
     // From the top of the page down.
-    const auto listed = [](std::vector<std::pair<Band, QString>> objects) {
-        std::ranges::stable_sort(objects, {}, [](const auto& object) { return static_cast<int>(object.first); });
-        QStringList names;
-        for (const auto& [band, name] : objects)
-            names << name;
-        return names.join("、");
+    const auto listed = [&](std::vector<const PageObject*> objects) {
+        std::ranges::stable_sort(objects, {}, [](const PageObject* object) { return static_cast<int>(object->band); });
+        QStringList listed;
+        for (const PageObject* object : objects)
+            listed << names[object->name];
+        return listed.join("、");
     };
     QStringList parts;
     for (const Finding& finding : findings_)
@@ -512,10 +537,14 @@ void Flow::refuse(const QString& what) const {
 }
 
 void Flow::refuse(const QString& what, const std::vector<const Item*>& pushers) const {
-    QStringList grown;
+    std::vector<const PageObject*> objects;
     for (const Item* item : pushers)
-        grown << object_name(store_.definition(), *item->object);
-    grown.removeDuplicates();
+        if (std::ranges::find(objects, item->object->name, &PageObject::name) == objects.end())
+            objects.push_back(item->object);
+    const QHash<QString, QString> names = names_told_apart(store_.definition(), objects);
+    QStringList grown;
+    for (const PageObject* object : objects)
+        grown << names[object->name];
     throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
                   "，没有打印。");
 }
