@@ -6,8 +6,11 @@ preset=${PRESET:-release}
 build_dir=$root/build/$preset
 
 # What a sanitized build reports, where the caller has not said: the leak checker passes over only what is not the
-# program's own, and undefined behaviour comes with its stack.
-export LSAN_OPTIONS=${LSAN_OPTIONS-suppressions=$root/tests/leaks.supp:print_suppressions=0}
+# program's own, and undefined behaviour comes with its stack. It does not track the thread-local blocks of libraries
+# loaded late (those that libpq and Qt's plugins bring): GCC 12's runtime guesses where such a block starts from the
+# words before it, at times takes gigabytes from a low address for one, and crashes reading them ("Tracer caught signal
+# 11") after a test that passed. Those blocks are the loader's allocations, which the checker follows all the same.
+export LSAN_OPTIONS=${LSAN_OPTIONS-suppressions=$root/tests/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS-print_stacktrace=1}
 
 fail() {

@@ -346,7 +346,7 @@ TEST(DropDownList, OpenedOnNothingItsArrowsStartFromTheEnds) {
     } cases[] = {{-1, Qt::Key_Down, "1号楼"}, {-1, Qt::Key_Up, "3号楼"},  {3, Qt::Key_Down, "1号楼"},
                  {3, Qt::Key_Up, "3号楼"},    {1, Qt::Key_Down, "3号楼"}, {1, Qt::Key_Up, "1号楼"}};
     for (const auto& [picked, key, taken] : cases) {
-        SCOPED_TRACE(testing::Message() << picked << " " << QTest::toString(key));
+        SCOPED_TRACE(testing::Message() << picked << " " << std::unique_ptr<char[]>(QTest::toString(key)).get());
         uo_xpddlb list({"1号楼", "2号楼", "3号楼", ""}, uo_xpddlb::pick_only);
         list.setCurrentIndex(picked);
         list.show();

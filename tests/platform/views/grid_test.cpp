@@ -272,7 +272,7 @@ TEST_F(Grid, the_keys_of_an_open_list_move_its_mark_pick_or_close_it_and_keep_wh
         EXPECT_EQ(entries("fee"), QStringList());
         ASSERT_EQ(focus(), "fee") << "the window lost its cursor";
         desk.run([&] { dw.accept_text(); });
-        EXPECT_EQ(dw.row(3)["fee"], code) << QTest::toString(keys.back());
+        EXPECT_EQ(dw.row(3)["fee"], code) << std::unique_ptr<char[]>(QTest::toString(keys.back())).get();
     }
 }
 

@@ -127,6 +127,11 @@ void TextBlock::place_blanks(Laid& laid) const {
         const int first_line = laid.rows[row], end_line = laid.rows[row + 1];
         const QTextLine last = laid.layout.lineAt(end_line - 1);
         const int start = laid.layout.lineAt(first_line).textStart(), end = last.textStart() + last.textLength();
+        // Where the line's letters end: a blank from there on ends the line, whatever spaces follow it.
+        const QString text = laid.layout.text();
+        int letters_end = end;
+        while (letters_end > start && text[letters_end - 1].isSpace())
+            --letters_end;
         int line = first_line;
         const auto x_at = [&](int position) {
             while (line + 1 < end_line && laid.layout.lineAt(line + 1).textStart() <= position)
@@ -140,7 +145,7 @@ void TextBlock::place_blanks(Laid& laid) const {
             const int to = std::min(blanks[blank].start + blanks[blank].length, end);
             if (from < to) {
                 const double left = x_at(from), right = x_at(to);
-                const bool ends_line = laid.layout.text().mid(to, end - to).trimmed().isEmpty();
+                const bool ends_line = to >= letters_end;
                 laid.places.push_back(
                     {static_cast<int>(blank), row,
                      QRectF(QPointF(left, row * line_height()), QPointF(right, (row + 1) * line_height())),
