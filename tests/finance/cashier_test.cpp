@@ -425,6 +425,51 @@ DB_TEST_F(CashierDesk, the_earnest_money_offered_is_what_the_reminders_count_as_
     }
 }
 
+// Money carried out of a reservation's receipt goes by the refund of that receipt, which names the sale's receipt that
+// it goes on to: a receipt of the sale does not take it in as 收据转出 by itself, whether it carries the whole earnest,
+// part of it or an earnest never paid, and the earnest is counted once.
+DB_TEST_F(CashierDesk, a_receipt_takes_in_no_money_carried_out_of_another_by_itself) {
+    const Decimal earnest = 20000.55_d;
+    const struct {
+        const char* what;
+        bool paid;
+        Decimal carried;
+    } cases[] = {{"the whole earnest", true, earnest}, {"part of it", true, 10000_d}, {"never paid", false, earnest}};
+    int units = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString reservation = add_reservation(customer, "", {{"fdn_ydje", earnest}});
+        const QString paid = c.paid ? add_receipt(reservation, earnest) : "";
+        const QString sold = add_sale(customer, unit(++units), {.reservation = reservation});
+        find("销售");
+        desk.select("dw_1", desk.grid("dw_1").find("tb_xs_xsdjb_fds_xsdjh", sold).number());
+        start_receipt();
+        const Decimal received = desk.grid("dw_1").row(1)["fdn_jsje"].number();
+        desk.fill("dw_1", {{"fdn_jsje", (received - c.carried).text(2)}});
+        desk.click("结算方式增加");
+        desk.fill("dw_1", {{"fds_jsfs", "收据转出"}});
+        desk.see("收款不能选择“收据转出”！转出的款项请在原收据上做退款处理，结算方式选择“收据转出”并选择转入的收据。");
+        desk.fill("dw_1", {{"fds_jsfs", "银行转账"}});
+        save();
+        desk.click("退出");
+        const QString taken = desk.grid("dw_5").get("fds_sklsh").text();
+        if (c.paid)
+            refund_receipt(paid,
+                           {.day = f_getsysdate(), .method = settlement_method::transfer_out, .into_receipt = taken});
+        desk.close();
+
+        const auto taken_on = [&](const QString& deal) {
+            return sqlca.value("select coalesce(sum(fdn_skje), 0) from tb_cw_skzd where fds_djbh = ?"_sql(deal))
+                .number();
+        };
+        EXPECT_EQ(taken_on(reservation), 0_d);
+        EXPECT_EQ(taken_on(sold), received);
+        EXPECT_FALSE(sqlca.exists("select 1 from v_cw_qkmxb where fds_djbh = ?"_sql(reservation)));
+        EXPECT_FALSE(sqlca.exists(
+            "select 1 from tb_cw_jsmxb where fds_jsfs = ? and fdn_jsje > 0"_sql(settlement_method::transfer_out)));
+    }
+}
+
 // The sale that takes a reservation over while the cashier has its 诚意金 before her leaves nothing owed on it.
 DB_TEST_F(CashierDesk, earnest_money_that_a_sale_took_over_meanwhile_is_not_taken) {
     const QString reservation = add_reservation(customer);

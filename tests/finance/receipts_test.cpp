@@ -94,6 +94,8 @@ DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
         {[](NewReceipt& r) { r.lines[0].settlements[1].method = ""; }, "请输入结算方式！"},
         {[](NewReceipt& r) { r.lines[1].settlements[0].amount = 399.99_d; }, "付款金额和结算方式金额不相等，请检查！"},
         {[](NewReceipt& r) { r.lines[1].settlements.push_back({cheque}); }, "付款金额和结算方式金额不相等，请检查！"},
+        {[](NewReceipt& r) { r.lines[1].settlements[0].method = settlement_method::transfer_out; },
+         "收款不能选择“收据转出”！转出的款项请在原收据上做退款处理，结算方式选择“收据转出”并选择转入的收据。"},
         {[](NewReceipt& r) { r.number = "  "; }, "请先输入收据号！"},
         {[](NewReceipt& r) { r.day = {}; }, "请输入正确的收款日期！"},
         {[](NewReceipt& r) { r.remark = QString(51, u'备'); }, too_long},

@@ -64,8 +64,10 @@ std::vector<Settlement> settlements_of(const NewReceipt& receipt) {
 
 // Only the total must agree: rounding leaves a difference that belongs to no line.
 void check_settlements(const NewReceipt& receipt, const Decimal& received) {
-    for (const Settlement& settlement : settlements_of(receipt))
+    for (const Settlement& settlement : settlements_of(receipt)) {
         require(!settlement.method.isEmpty(), "请输入结算方式！");
+        require_received_by(settlement.method);
+    }
     require(receipt.settled() == received, "付款金额和结算方式金额不相等，请检查！");
 }
 
@@ -264,6 +266,11 @@ Value NewReceipt::settled() const {
         for (const Settlement& settlement : line.settlements)
             sum = sum + settlement.amount;
     return sum;
+}
+
+void require_received_by(const QString& method) {
+    require(method != settlement_method::transfer_out,
+            "收款不能选择“收据转出”！转出的款项请在原收据上做退款处理，结算方式选择“收据转出”并选择转入的收据。");
 }
 
 void check_receipt(const NewReceipt& receipt) {

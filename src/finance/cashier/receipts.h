@@ -58,6 +58,9 @@ public:
     using Refusal::Refusal;
 };
 
+// Money is carried out of one receipt into another by the refund of the first (退款处理), which names the receipt it
+// goes on to: a receipt that took it in by itself would leave the first standing and count the money twice.
+void require_received_by(const QString& method);
 // What a receipt must say before its deal is read: a receipt refused here needs no serial yet.
 void check_receipt(const NewReceipt& receipt);
 // Also moves the book past the number.

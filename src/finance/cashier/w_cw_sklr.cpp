@@ -41,6 +41,7 @@ public:
         settlements->set_read_only(false);
         settlements->set_header_sort(false);
         settlements->before_change("fds_jsfs", [this](Edit& edit) {
+            require_received_by(edit.value.text());
             for (const DataRow other : settlements_of(edit.row["fds_sjbm"]))
                 require(other == edit.row || other["fds_jsfs"] != edit.value, "该结算方式已经存在，不能重复选择！");
         });
