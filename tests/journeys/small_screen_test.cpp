@@ -497,7 +497,16 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
              desk.turn_to(title);
          }},
         {"by Ctrl+Tab",
-         [&](const QString&) {
+         [&](const QString& title) {
+             // From a list that takes typing, as 销售登记's 付款事件 where it opens at 1.25, Ctrl+Tab leaves the list
+             // instead, as F1 says; the page is then left by its tab.
+             const DataWindow* list = nullptr;
+             for (const QWidget* inner = QApplication::focusWidget(); inner && !list; inner = inner->parentWidget())
+                 list = dynamic_cast<const DataWindow*>(inner);
+             if (list && !list->is_read_only()) {
+                 desk.turn_to("首页");
+                 return desk.turn_to(title);
+             }
              desk.press(Qt::Key_Tab, Qt::ControlModifier);
              desk.press(Qt::Key_Tab, Qt::ControlModifier);
          }},

@@ -403,9 +403,11 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
     EXPECT_THAT(events, ElementsAre("del"));
 }
 
-// A page opens with the cursor where the operator works: a field or a list of the part that the others yield to, not
-// a toolbar button, which Tab passes by and typing never reaches, nor the search of a list that yields, which would
-// then take its room back from 销售登记's sale and schedule, nor a button, which Space would press.
+// A page opens with the cursor where the operator works, in sight: a field, a list or a drop-down of the part that the
+// others yield to, not a toolbar button, which Tab passes by and typing never reaches, nor the search of a list that
+// yields, which would then take its room back from 销售登记's sale and schedule, nor a button, which Space would press,
+// nor a tab bar, where 销售登记 opened on the page that 1024 × 768 leaves at 1.25 and typing reached nothing. So on the
+// frame as it opens and on the pages that 1024 × 768 leaves below a title bar at 1 and at 1.25, and 1024 × 600 at 1.25.
 TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
     const auto in_a_list = [](const QWidget* control) {
         for (; control; control = control->parentWidget())
@@ -414,18 +416,24 @@ TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
         return false;
     };
     log_in();
-    on_each_sheet([&](const MenuItem& item, Window& sheet) {
-        const QWidget* cursor = QApplication::focusWidget();
-        ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
-        EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor))
-            << item.window.toStdString() << " " << cursor->objectName().toStdString();
-        EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor))
-            << item.window.toStdString() << " " << cursor->objectName().toStdString();
-        // Space would press it.
-        const auto* button = qobject_cast<const QAbstractButton*>(cursor);
-        EXPECT_FALSE(button && !button->isCheckable())
-            << item.window.toStdString() << " " << desk.focused().toStdString();
-    });
+    for (const QSize page : {QSize(), QSize(1020, 664), QSize(816, 515), QSize(816, 381)}) {
+        SCOPED_TRACE(page.width());
+        SCOPED_TRACE(page.height());
+        if (page.isValid())
+            give_sheets_a_page(page);
+        on_each_sheet([&](const MenuItem& item, Window& sheet) {
+            const QWidget* cursor = QApplication::focusWidget();
+            ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
+            const std::string where = item.window.toStdString() + " " + desk.focused().toStdString();
+            EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor)) << where;
+            EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor)) << where;
+            // Space would press it; arrows would only turn its pages.
+            const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+            EXPECT_FALSE(button && !button->isCheckable()) << where;
+            EXPECT_FALSE(qobject_cast<const QTabBar*>(cursor)) << where;
+            EXPECT_FALSE(cursor->visibleRegion().isEmpty()) << where;
+        });
+    }
 }
 
 // A pane folded on a small page, as 财务收款's 收款记录 and 客户管理's lower lists on a 1024 × 768 screen at 1.25, that

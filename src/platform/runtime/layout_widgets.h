@@ -89,9 +89,12 @@ bool stands_in_yielding_pane(const QWidget& widget);
 // Whether the keyboard, gone into `widget`, would have a pane that holds it take its room back from the others.
 bool takes_room_with_keyboard(const QWidget& widget);
 // The control that the keyboard starts on in `part`, where one in it takes the keyboard: the first that Tab reaches, a
-// field or a list before a button, which Space would press, and one that leaves the panes as they stand before one
-// that would have a pane that yields take its room back.
+// field, a list or a drop-down before a button, which Space would press, or a tab bar, which takes nothing typed, and
+// one that leaves the panes as they stand before one that would have a pane that yields take its room back.
 QWidget* first_stop(QWidget& part);
+// Where the keyboard starts once a window has given it to `put`: there, or where that is a tab bar or its tab widget,
+// on the first stop of the page in front.
+QWidget* stop_at(QWidget& put);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
 

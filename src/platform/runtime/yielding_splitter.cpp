@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 
 // A splitter whose panes yield to the one worked in where the page is too short for them all.
@@ -138,19 +140,31 @@ bool takes_room_with_keyboard(const QWidget& widget) {
 }
 
 QWidget* first_stop(QWidget& part) {
-    const auto button = [](const QWidget* control) {
+    // A button, which Space would press, or a tab bar, whose tab widget hands the keyboard to it and whose page follows
+    // it: neither takes what is typed or chosen.
+    const auto passed_by = [](const QWidget* control) {
         const auto* pressed = qobject_cast<const QAbstractButton*>(control);
-        return pressed && !pressed->isCheckable();
+        return (pressed && !pressed->isCheckable()) || qobject_cast<const QTabBar*>(control) ||
+               qobject_cast<const QTabWidget*>(control);
     };
-    for (const auto& [taking_room, buttons] : {std::pair{false, false}, {false, true}, {true, true}}) {
+    for (const auto& [taking_room, passing] : {std::pair{false, false}, {false, true}, {true, true}}) {
         QWidget* control = &part;
         for (int steps = 0; steps < 10'000 && (control = control->nextInFocusChain()) != &part; ++steps)
             if (part.isAncestorOf(control) && control->isVisibleTo(&part) && control->isEnabled() &&
                 control->focusPolicy() & Qt::TabFocus && takes_room_with_keyboard(*control) <= taking_room &&
-                button(control) <= buttons)
+                passed_by(control) <= passing)
                 return control;
     }
     return nullptr;
+}
+
+QWidget* stop_at(QWidget& put) {
+    const auto* bar = qobject_cast<const QTabBar*>(&put);
+    auto* tabs = qobject_cast<QTabWidget*>(bar ? put.parentWidget() : &put);
+    QWidget* page = tabs ? tabs->currentWidget() : nullptr;
+    if (QWidget* stop = page ? first_stop(*page) : nullptr)
+        return stop;
+    return &put;
 }
 
 void Splitter::yield(int pane) {

@@ -206,7 +206,7 @@ private:
             cursor && sheet->isAncestorOf(cursor) && !(cursor->focusPolicy() & Qt::TabFocus))
             cursor->clearFocus();
         if (start && start->isVisible() && start->focusPolicy() & Qt::TabFocus)
-            start->setFocus();
+            layout_widgets::stop_at(*start)->setFocus();
         give_cursor_to(sheet);
     }
 

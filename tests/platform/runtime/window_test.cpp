@@ -1059,6 +1059,25 @@ TEST(Layouts, a_pane_opened_by_its_handle_starts_on_a_field_before_a_button) {
     }
 }
 
+// A page opens on the first field of the tab in front, as 销售登记's 付款事件, not on the tab bar before it, which
+// takes nothing typed, also where the window gave the keyboard to its tabs as it was made; a field that it gave it to
+// keeps it.
+TEST(Layouts, a_page_with_tabs_starts_on_the_first_field_of_the_tab_in_front) {
+    QWidget window;
+    auto* tabs = new QTabWidget;
+    auto* schedule = new QLineEdit;
+    auto* signing = new QLineEdit;
+    Column{Tabs{tabs, {{"付款事件", schedule}, {"签约信息", signing}}}}.fill(&window);
+    for (const int front : {0, 1}) {
+        tabs->setCurrentIndex(front);
+        QWidget* field = front == 0 ? schedule : signing;
+        EXPECT_EQ(layout_widgets::first_stop(window), field) << front;
+        EXPECT_EQ(layout_widgets::stop_at(*tabs), field) << front;
+        EXPECT_EQ(layout_widgets::stop_at(*tabs->tabBar()), field) << front;
+    }
+    EXPECT_EQ(layout_widgets::stop_at(*schedule), schedule);
+}
+
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
 // window, as another window goes, is not the operator moving in: the list stays folded until he does. Coming back to
 // a form that yielded to a search made from outside the splitter, by a click, he moves into it.
