@@ -1123,7 +1123,7 @@ DB_TEST_F(Letters, TheExitTellsTheRightLackingAndCloses) {
 // Two objects of one refusal that would read alike, such as the text "办理人：" and the column 办理人 beside it, are
 // named with where each stands; every other keeps its name. Shipped forms on a paper too small, and squeezed.
 DB_TEST_F(Office, ARefusalTellsApartTwoObjectsThatWouldReadAlike) {
-    const auto narrow = [](std::initializer_list<const char16_t*> names) {
+    const auto narrow = [](std::vector<const char16_t*> names) {
         return [=](Definition& layout) {
             for (const char16_t* name : names)
                 layout.object(name)->at.setWidth(1);
