@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <set>
 
 namespace {
 
@@ -652,6 +653,52 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_works_where_he_po
     EXPECT_EQ(desk.focused(), "dw_2.fdn_bcfkje");
     EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take);
     press_on_button("cb_1");
+    desk.close();
+}
+
+// By keys alone in 财务收款, each Tab from 查找 lands where the cashier sees it, on a button, a list's row or its first
+// line where it has none, and the same number of them reach 本次付款 whatever the sale owes and whatever deals its
+// buyer has besides.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows_where_the_keyboard_is,
+           Engine::sqlite) {
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    std::set<std::pair<int, int>> related_and_owed;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && related_and_owed.size() < 4; ++row) {
+        desk.select("dw_1", row);
+        const std::pair kind{std::min(desk.grid("dw_3").row_count(), 1), std::min(desk.grid("dw_2").row_count(), 2)};
+        if (!related_and_owed.insert(kind).second)
+            continue;
+        const std::string sale =
+            QString("sale %1, %2 related, %3 owed").arg(row).arg(kind.first).arg(kind.second).toStdString();
+        desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
+        QStringList tabs;
+        while (!desk.focused().startsWith("dw_2") && tabs.size() < 10) {
+            desk.press(Qt::Key_Tab);
+            tabs << desk.focused();
+            QWidget* stop = QApplication::focusWidget();
+            ASSERT_TRUE(stop) << sale;
+            const std::string where = sale + " at " + desk.focused().toStdString();
+            EXPECT_GT(height_in_sight(*stop), 0) << where;
+            // The stop looks otherwise with the keyboard in it than without, as the panes stand; a cell typed in
+            // shows its editor.
+            if (qobject_cast<QLineEdit*>(stop))
+                continue;
+            QImage with, without;
+            desk.run([&] {
+                with = stop->grab().toImage();
+                stop->clearFocus();
+            });
+            desk.run([&] {
+                without = stop->grab().toImage();
+                stop->setFocus(Qt::OtherFocusReason);
+            });
+            EXPECT_NE(with, without) << where << " shows nothing of the keyboard";
+        }
+        EXPECT_EQ(tabs.size(), 5) << sale << " " << tabs.join(' ').toStdString();
+    }
+    EXPECT_EQ(related_and_owed.size(), 4u) << "the sample office lacks a kind of sale";
     desk.close();
 }
 
