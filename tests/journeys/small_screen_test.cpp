@@ -1,6 +1,7 @@
 // On the smallest screen that an office uses, 1024 × 768, at the usual scale and at 1.25. These tests are run on such
 // a screen as well, and are skipped on any other.
 
+#include "controls/buttons/button.h"
 #include "controls/toolbar/toolbar.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <set>
 
 namespace {
 
@@ -566,6 +568,138 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
     ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
     EXPECT_EQ(panes_and_cursor(*desk.window()), before);
     EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
+}
+
+// Where `widget` stands in its window, as the operator sees it.
+QRect place_in_window(const QWidget& widget) {
+    return QRect(widget.mapTo(widget.window(), QPoint()), widget.size());
+}
+
+// 财务收款 stands still under the cashier's pointer and while he types: a press and a release on a row or a button act
+// on what was under the pointer as it went down, though the list that he clicks into had given up its rows, and an
+// amount typed into 本次付款 leaves 收据收款 where it was.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_works_where_he_points, Engine::sqlite) {
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    int chosen = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (desk.grid("dw_5").row_count() > 1 && desk.grid("dw_2").row_count() > 1 &&
+            desk.grid("dw_2").is_editable(desk.grid("dw_2").row(desk.grid("dw_2").row_count()), "fdn_bcfkje"))
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office has two receipts and owes";
+    // A press, handled whole, and then its release at the same spot.
+    const auto press_and_release = [&](QWidget& widget, QPoint at) {
+        QWindow* handle = widget.window()->windowHandle();
+        const QPoint spot = widget.mapTo(widget.window(), at);
+        desk.run([=] {
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            QTest::mousePress(handle, Qt::LeftButton, {}, spot);
+        });
+        desk.run([=] { QTest::mouseRelease(handle, Qt::LeftButton, {}, spot); });
+        desk.run([] {});
+    };
+    const auto press_on_row = [&](const QString& list, int row, const QString& column) {
+        DataWindow& view = desk.grid(list);
+        // Scrolled down to it, as the operator does where the list shows fewer rows.
+        const QWidget& cells = *table_of(view)->cells();
+        const auto in_sight = [&] {
+            return cells.rect().contains(cells.mapFrom(&view, view.cell_rect(view.row(row), column).center()));
+        };
+        desk.run([&] {
+            QScrollBar* bar = table_of(view)->bar_down();
+            for (int to = 0; bar && !in_sight() && to <= bar->maximum(); to += bar->singleStep())
+                bar->setValue(to);
+        });
+        ASSERT_TRUE(in_sight()) << list.toStdString() << " row " << row;
+        const QRect before = place_in_window(view);
+        press_and_release(view, view.cell_rect(view.row(row), column).center());
+        EXPECT_EQ(view.current(), view.row(row)) << list.toStdString() << " row " << row;
+        EXPECT_EQ(place_in_window(view).topLeft(), before.topLeft()) << list.toStdString();
+    };
+    const auto press_on_button = [&](const QString& name) {
+        auto& button = desk.control<uo_c_basebutton>(name);
+        int clicks = 0;
+        const uo_c_basebutton::Action own = std::exchange(button.on_click, [&clicks] { ++clicks; });
+        const QRect before = place_in_window(button);
+        press_and_release(button, button.rect().center());
+        EXPECT_EQ(clicks, 1) << name.toStdString();
+        EXPECT_EQ(place_in_window(button), before) << name.toStdString();
+        button.on_click = own;
+    };
+    // From the sales found into the receipts and their buttons. Once the mouse has rested, the receipts clicked
+    // into have their rows back.
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    press_on_row("dw_5", 2, "fds_sjh");
+    press_on_button("cb_4");
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    const GridTable& receipts = *table_of(desk.grid("dw_5"));
+    EXPECT_GE(height_in_sight(*receipts.cells()), desk.grid("dw_5").row_count() * receipts.line_height());
+    press_on_button("cb_7");
+    // Back in the sales found by a key, an amount typed beside 收据收款, which is then clicked.
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    const DataWindow& schedule = desk.grid("dw_2");
+    int owing = 1;
+    while (owing < schedule.row_count() && !schedule.is_editable(schedule.row(owing), "fdn_bcfkje"))
+        ++owing;
+    press_on_row("dw_2", owing, "fdn_bcfkje");
+    const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+    desk.type("100");
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    EXPECT_EQ(desk.focused(), "dw_2.fdn_bcfkje");
+    EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take);
+    press_on_button("cb_1");
+    desk.close();
+}
+
+// By keys alone in 财务收款, each Tab from 查找 lands where the cashier sees it, on a button, a list's row or its first
+// line where it has none, and the same number of them reach 本次付款 whatever the sale owes and whatever deals its
+// buyer has besides.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows_where_the_keyboard_is,
+           Engine::sqlite) {
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    std::set<std::pair<int, int>> related_and_owed;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && related_and_owed.size() < 4; ++row) {
+        desk.select("dw_1", row);
+        const std::pair kind{std::min(desk.grid("dw_3").row_count(), 1), std::min(desk.grid("dw_2").row_count(), 2)};
+        if (!related_and_owed.insert(kind).second)
+            continue;
+        const std::string sale =
+            QString("sale %1, %2 related, %3 owed").arg(row).arg(kind.first).arg(kind.second).toStdString();
+        desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
+        QStringList tabs;
+        while (!desk.focused().startsWith("dw_2") && tabs.size() < 10) {
+            desk.press(Qt::Key_Tab);
+            tabs << desk.focused();
+            QWidget* stop = QApplication::focusWidget();
+            ASSERT_TRUE(stop) << sale;
+            const std::string where = sale + " at " + desk.focused().toStdString();
+            EXPECT_GT(height_in_sight(*stop), 0) << where;
+            // The stop looks otherwise with the keyboard in it than without, as the panes stand; a cell typed in
+            // shows its editor.
+            if (qobject_cast<QLineEdit*>(stop))
+                continue;
+            QImage with, without;
+            desk.run([&] {
+                with = stop->grab().toImage();
+                stop->clearFocus();
+            });
+            desk.run([&] {
+                without = stop->grab().toImage();
+                stop->setFocus(Qt::OtherFocusReason);
+            });
+            EXPECT_NE(with, without) << where << " shows nothing of the keyboard";
+        }
+        EXPECT_EQ(tabs.size(), 5) << sale << " " << tabs.join(' ').toStdString();
+    }
+    EXPECT_EQ(related_and_owed.size(), 4u) << "the sample office lacks a kind of sale";
+    desk.close();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,8 @@ inline constexpr int gap = 6;
 // The pane that the keyboard is in is the one worked in. Where that is one that yields, it keeps its room in turn and
 // the others yield to it, so that a list that the operator searches or moves into comes back into sight; a click on
 // the handle of a folded pane opens it and takes the keyboard into it. The keyboard coming back to where it went out,
-// with the window or as a dialog closes, leaves the panes as they stand.
+// with the window or as a dialog closes, leaves the panes as they stand. Nothing moves under the pointer: a pane that
+// the operator clicks into takes its room once the mouse has rested, and not once he types, which moves no pane.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
@@ -56,6 +58,10 @@ private:
     std::vector<int> yielding_now() const;
     void mark_yielding();
     void work_in(int pane);
+    // Once the click that took the keyboard into `pane` is done, and no other follows it, that pane is worked in,
+    // unless a key was pressed meanwhile.
+    void work_in_after_click(QWidget* pane);
+    void settle();
     int least(int pane) const;
     // Across, what it asks for, as a list for all its columns whole, and how panes that have room for their least
     // share it out, as near their shares as what they ask for lets them.
@@ -72,6 +78,11 @@ private:
     int worked_ = -1;
     // The control that the keyboard had as it went out of the splitter.
     QPointer<QWidget> left_;
+    // The pane clicked into that waits for the mouse to rest, and the keys and buttons pressed as it began waiting.
+    QPointer<QWidget> clicked_;
+    QTimer* settling_;
+    quint64 keys_then_ = 0;
+    quint64 mouse_then_ = 0;
     // Following the keyboard through the whole program, until the splitter goes: its controls give up the keyboard as
     // they are destroyed, after the splitter's own part has gone.
     QMetaObject::Connection following_;

@@ -54,35 +54,52 @@ QWidget* stop_in(QWidget* pane) {
 }
 
 // How the keyboard came to the control that has it, which QApplication::focusChanged does not say: a control that
-// gets it is told first.
+// gets it is told first. And how many keys and mouse buttons have gone down or up, by which a pane clicked into knows
+// whether the operator has gone on.
 class FocusReasons final : public QObject {
 public:
-    static Qt::FocusReason last() {
+    static FocusReasons& watching() {
         static FocusReasons* const reasons = [] {
             auto* watching = new FocusReasons(qApp);
             qApp->installEventFilter(watching);
             return watching;
         }();
-        return reasons->last_;
+        return *reasons;
     }
+    static Qt::FocusReason last() { return watching().last_; }
+
+    quint64 keys = 0, mouse = 0;
 
 private:
     using QObject::QObject;
 
+    // The counts only tell whether any has come since: one that goes on to the parents is counted again.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            last_ = static_cast<QFocusEvent*>(event)->reason();
+        switch (event->type()) {
+        case QEvent::FocusIn: last_ = static_cast<QFocusEvent*>(event)->reason(); break;
+        case QEvent::KeyPress:
+        case QEvent::InputMethod: ++keys; break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: ++mouse; break;
+        default: break;
+        }
         return false;
     }
 
     Qt::FocusReason last_ = Qt::OtherFocusReason;
 };
 
-// Whether the operator took the keyboard there himself, by a key or a click, rather than the program or Qt giving it
-// back.
-bool moved_by_operator(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+// Whether the operator took the keyboard there by a key, rather than by the mouse, or the program or Qt giving it.
+bool moved_by_key(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// The pane of `splitter` that holds `widget`.
+QWidget* pane_of(const QSplitter& splitter, QWidget* widget) {
+    while (widget && widget->parentWidget() != &splitter)
+        widget = widget->parentWidget();
+    return widget;
 }
 
 } // namespace
@@ -92,10 +109,16 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     FocusReasons::last();
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
-    // its room back, and the others yield to it. That is done once the key or the click that took the keyboard there
-    // has been handled, so that a row clicked does not move away under the pointer. The keyboard coming back to the
-    // control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless he
-    // took it there by a key or a click: the panes stand as he left them.
+    // its room back, and the others yield to it. By a key, that is done once the key has been handled. By the mouse,
+    // once its buttons are up and have rested for as long as a double click takes, so that what the pointer is on, a
+    // row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves the
+    // panes as they stand. Nor does the keyboard moving within a pane other than by a key, as to the editor of a cell
+    // that he types into: typing leaves the buttons beside the field where they were. The keyboard coming back to the
+    // control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless
+    // he took it there by a key or a click: the panes stand as he left them.
+    settling_ = new QTimer(this);
+    settling_->setSingleShot(true);
+    connect(settling_, &QTimer::timeout, this, [this] { settle(); });
     following_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         const bool from_here = before && isAncestorOf(before);
         if (!now || !isAncestorOf(now)) {
@@ -103,11 +126,16 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
                 left_ = before;
             return;
         }
-        if (!from_here && now == std::exchange(left_, nullptr) && !moved_by_operator(FocusReasons::last()))
+        const Qt::FocusReason reason = FocusReasons::last();
+        const bool by_mouse = reason == Qt::MouseFocusReason || QApplication::mouseButtons() != Qt::NoButton;
+        if (!from_here && now == std::exchange(left_, nullptr) && !moved_by_key(reason) && !by_mouse)
             return;
-        QWidget* pane = now;
-        while (pane->parentWidget() != this)
-            pane = pane->parentWidget();
+        QWidget* pane = pane_of(*this, now);
+        if (!moved_by_key(reason) && !by_mouse && from_here && pane_of(*this, before) == pane)
+            return;
+        if (by_mouse)
+            return work_in_after_click(pane);
+        clicked_ = nullptr;
         if (would_take_room(indexOf(pane)))
             QMetaObject::invokeMethod(
                 this,
@@ -204,6 +232,27 @@ void Splitter::work_in(int pane) {
     mark_yielding();
     updateGeometry();
     yield_room();
+}
+
+void Splitter::work_in_after_click(QWidget* pane) {
+    clicked_ = would_take_room(indexOf(pane)) ? pane : nullptr;
+    if (!clicked_)
+        return settling_->stop();
+    keys_then_ = FocusReasons::watching().keys;
+    mouse_then_ = FocusReasons::watching().mouse;
+    settling_->start(QApplication::doubleClickInterval());
+}
+
+void Splitter::settle() {
+    const FocusReasons& input = FocusReasons::watching();
+    if (!clicked_ || input.keys != keys_then_ || !clicked_->isAncestorOf(QApplication::focusWidget()))
+        return void(clicked_ = nullptr);
+    // The button still down, or pressed again: the mouse has not rested yet.
+    if (QApplication::mouseButtons() != Qt::NoButton || input.mouse != mouse_then_) {
+        mouse_then_ = input.mouse;
+        return settling_->start(QApplication::doubleClickInterval());
+    }
+    work_in(indexOf(std::exchange(clicked_, nullptr)));
 }
 
 bool Splitter::marked(int pane) const {

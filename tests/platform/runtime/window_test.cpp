@@ -1115,13 +1115,26 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
     found->field->setFocus(Qt::TabFocusReason);
     expect("into the list by a key", 100, 140, found->field);
 
+    // By a click, once the mouse has rested, so that nothing moves under the pointer as the button comes up, or for a
+    // second click.
+    const auto rest = [] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); };
     form->field->setFocus(Qt::MouseFocusReason);
+    expect("into the form as it is clicked", 100, 140, form->field);
+    rest();
     expect("into the form by a click", 0, 240, form->field);
     outside->setFocus(Qt::MouseFocusReason);
     layout_widgets::bring_into_sight(*found);
     expect("a search from outside", 100, 140, outside);
     QTest::mouseClick(form->field, Qt::LeftButton);
+    rest();
     expect("back into the form by a click", 0, 240, form->field);
+    // A key pressed before the mouse has rested leaves the panes as they stand.
+    found->field->setFocus(Qt::TabFocusReason);
+    expect("into the list by a key again", 100, 140, found->field);
+    QTest::mouseClick(form->field, Qt::LeftButton);
+    QTest::keyClick(form->field, Qt::Key_5);
+    rest();
+    expect("typed into after a click", 100, 140, form->field);
 }
 
 // A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as

@@ -335,15 +335,20 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
     if (bottom < cells_->height())
         painter.fillRect(QRect(0, bottom, cells_->width(), cells_->height() - bottom), base);
 
-    // Where no cell is typed in, the row that the keyboard is on is framed as Qt's style frames the item of a view
-    // that has the keyboard, so that the operator sees where it is.
-    if (const int current = lines_.line_of(host_.current_row());
-        current >= first && current <= last && hasFocus() && host_.is_read_only() && section_count() > 0) {
+    // Where no cell is typed in, in the list or on its row, the row that the keyboard is on is framed as Qt's style
+    // frames the item of a view that has the keyboard, so that the operator sees where it is; in a list without rows,
+    // its first line is.
+    const int current = lines_.line_of(host_.current_row());
+    const bool typed_in = !host_.is_read_only() && cursor_section_ >= 0 &&
+                          host_.is_editable(host_.current(), column(cursor_section_).name);
+    const bool on_row = current >= first && current <= last && !typed_in;
+    if ((on_row || host_.row_count() == 0) && hasFocus() && section_count() > 0) {
+        const int top = on_row ? y_of(current) : 0;
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.state |= QStyle::State_KeyboardFocusChange;
-        option.rect = QRect(QPoint(x_of(0), y_of(current)), QPoint(right - 1, y_of(current) + line_height_ - 2));
-        option.backgroundColor = background_of(lines_[current]);
+        option.rect = QRect(QPoint(x_of(0), top), QPoint(right - 1, top + line_height_ - 2));
+        option.backgroundColor = on_row ? background_of(lines_[current]) : base.color();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, cells_);
     }
     if (!host_.definition().groups.empty() && section_count() > 0)
