@@ -754,7 +754,8 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     QFile page(QCoreApplication::applicationDirPath() + "/installing.md");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
     static const QRegularExpression command(R"(\n *(cyhopl-move [^\n]*)\n)");
-    QString line = command.match(QString::fromUtf8(page.readAll())).captured(1);
+    const QByteArray page_text = page.readAll();
+    QString line = command.match(QString::fromUtf8(page_text)).captured(1);
     for (const auto& [there, here] : std::vector<std::pair<QString, QString>>{
              {"cyhopl-move", QCoreApplication::applicationDirPath() + "/cyhopl-move"},
              {"~/.local/share/cyhopl", directory()},
@@ -769,9 +770,17 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     move.start("bash", {"-c", line});
     ASSERT_TRUE(move.waitForFinished(60'000));
     const QString said = QString::fromUtf8(move.readAllStandardOutput());
-    EXPECT_EQ(move.exitCode(), 0) << move.readAllStandardError().toStdString();
+    const QString progress = QString::fromUtf8(move.readAllStandardError());
+    EXPECT_EQ(move.exitCode(), 0) << progress.toStdString();
     EXPECT_THAT(said.toStdString(),
                 testing::ContainsRegex("^已迁移 [0-9]+ 张表，共 [0-9]+ 行，收款合计 [0-9]+\\.[0-9]{2} 元。\n"));
+    // Its progress counts the tables of the final line, as the page shows it, and names none of the database's.
+    const QString tables = QRegularExpression("已迁移 ([0-9]+) 张表").match(said).captured(1);
+    EXPECT_THAT(progress.toStdString(),
+                testing::ContainsRegex(QString("\r正在迁移数据（[0-9]+/%1）… 100%").arg(tables).toStdString()));
+    EXPECT_THAT(progress.toStdString(), testing::Not(HasSubstr("tb_")));
+    EXPECT_THAT(QString::fromUtf8(page_text).toStdString(),
+                testing::ContainsRegex("正在迁移数据（[0-9]+/[0-9]+）… [0-9]+%"));
     EXPECT_EQ(configured_database().name, server_.name);
     // The page's command names no sslmode: the move says which one the desk will use, and writes it.
     EXPECT_THAT(said.toStdString(), HasSubstr("没有指定 sslmode"));

@@ -1,7 +1,10 @@
 #include "controls/buttons/painted_button.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -158,9 +161,51 @@ void u_newstyle_button::take_keyboard_for_key() {
     setFocus(Qt::ShortcutFocusReason);
 }
 
+SharedKeyChoice shared_key_choice(const QKeySequence& key, QWidget* from, const QWidget* within) {
+    QList<QAbstractButton*> sharing;
+    for (auto* button : within->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() && button->shortcut() == key)
+            sharing << button;
+    if (sharing.isEmpty())
+        return {};
+    if (sharing.size() == 1)
+        return {sharing.first(), true};
+    if (!from || !within->isAncestorOf(from))
+        from = const_cast<QWidget*>(within);
+    // The part around the cursor's control, not a button of the key that it may stand on.
+    for (QWidget* part = from->parentWidget(); part && from != within && part != within; part = part->parentWidget()) {
+        const auto held = std::ranges::count_if(
+            sharing, [&](QAbstractButton* button) { return button == part || part->isAncestorOf(button); });
+        if (held == 1)
+            return {*std::ranges::find_if(
+                        sharing, [&](QAbstractButton* button) { return button == part || part->isAncestorOf(button); }),
+                    true};
+        if (held > 1)
+            break;
+    }
+    for (QWidget* control = from->nextInFocusChain(); control != from; control = control->nextInFocusChain())
+        if (auto* sharer = qobject_cast<QAbstractButton*>(control); sharer && sharing.contains(sharer))
+            return {sharer, false};
+    return {sharing.first(), false};
+}
+
 bool u_newstyle_button::event(QEvent* event) {
     // Its key takes the keyboard as a click does, so that what is typed in the field counts first: an input method's
     // word still being composed there, which the field would otherwise keep past the click.
+    // A key that other buttons of its window bear as well presses the one of the part the cursor is in.
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        window()->isActiveWindow()) {
+        if (const SharedKeyChoice choice =
+                shared_key_choice(static_cast<QShortcutEvent*>(event)->key(), QApplication::focusWidget(), window());
+            choice.pressed) {
+            if (auto* ours = dynamic_cast<u_newstyle_button*>(choice.button))
+                ours->take_keyboard_for_key();
+            else
+                choice.button->setFocus(Qt::ShortcutFocusReason);
+            QMetaObject::invokeMethod(choice.button, &QAbstractButton::click, Qt::QueuedConnection);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
         focusPolicy() & Qt::ClickFocus && isEnabled() && !hasFocus() && window()->isActiveWindow()) {
         const QPointer alive(this);

@@ -103,3 +103,13 @@ class uo_b_basebutton : public u_newstyle_button_xp {
 public:
     explicit uo_b_basebutton(const QString& text = "XP_white") : StyledButton(text) { set_picture("windows.ico"); }
 };
+
+// Of the buttons in sight in `within` that bear `key`, the one that it stands for with the cursor on `from`: the one of
+// the part the cursor is in, the nearest group, pane or frame around it that holds but one of them, which the key
+// presses; else the next of them from the cursor in the order of Tab, which the key only reaches.
+struct SharedKeyChoice {
+    QAbstractButton* button = nullptr;
+    bool pressed = false;
+};
+// None where no button bears it.
+SharedKeyChoice shared_key_choice(const QKeySequence& key, QWidget* from, const QWidget* within);

@@ -110,13 +110,14 @@ void uo_xpddlb::showPopup() {
 bool uo_xpddlb::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view() || event->type() != QEvent::KeyPress || !std::exchange(opened_on_nothing_, false))
         return QComboBox::eventFilter(watched, event);
+    // From nothing ↓, Home and PageDown mark the first item that shows a name, ↑, End and PageUp the last.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Down && key != Qt::Key_Up)
+    const bool from_top = key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_PageDown;
+    if (!from_top && key != Qt::Key_Up && key != Qt::Key_End && key != Qt::Key_PageUp)
         return QComboBox::eventFilter(watched, event);
-    // The first item that shows a name, from the top or from the bottom.
     const int rows = model()->rowCount(rootModelIndex());
     for (int step = 0; step < rows; ++step) {
-        const int row = key == Qt::Key_Down ? step : rows - 1 - step;
+        const int row = from_top ? step : rows - 1 - step;
         const QModelIndex item = model()->index(row, modelColumn(), rootModelIndex());
         if (!item.data().toString().isEmpty() && item.flags() & Qt::ItemIsEnabled) {
             view()->setCurrentIndex(item);

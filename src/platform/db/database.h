@@ -134,6 +134,10 @@ enum class Outcome { committed, rolled_back, unknown };
 // it may be the operator's second try at what is now stored; a program that sets none goes on.
 inline bool (*on_doubt_settled)(Outcome outcome) = nullptr;
 
+// A step that goes over the office's tables as its progress tells it, by their count and by no name of the database's:
+// "正在恢复数据（12/40）…" for the twelfth of forty.
+QString doing_table(const QString& doing, qsizetype at, qsizetype of);
+
 } // namespace db
 
 // A connection. Every failure is a DatabaseError. A lone statement commits at once. After a lost connection the next
@@ -283,10 +287,12 @@ public:
     // `progress` is told as each step begins: the check, the copy, the check of its pages, each table, the numbering,
     // the indexes, the checks of what must hold, and the writing into the database.
     void restore_from(const QString& file, const std::function<void(const Restoring&)>& progress = {});
-    // How far fill_from has come: rows copied of all tables, and of how many.
+    // How far fill_from has come: rows copied of all tables, and of how many; the table being copied, and its place
+    // among them from 1.
     struct Filling {
         QString table;
         qint64 rows = 0, of_rows = 0;
+        int at = 0, of_tables = 0;
     };
     // What fill_from copied, the table of the database's version among them, and when.
     struct Filled {

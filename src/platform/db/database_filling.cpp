@@ -86,7 +86,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
 
     // What the file holds, to be matched before the commit.
     Totals expected = counted(source, tables);
-    Filling filling;
+    Filling filling{.of_tables = int(tables.size())};
     for (const Copied& table : tables)
         filling.of_rows += expected[table.name][0].number().to_integer();
     // A table that this version no longer has would be left behind with its rows.
@@ -132,6 +132,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         db::FileReader reader(source, tables);
         for (const Copied& table : tables) {
             filling.table = table.name;
+            ++filling.at;
             Values& file_has = expected[table.name];
             state_->attempt([&](db::Connection& engine) {
                 engine.begin_copy(db::copy_into(table));

@@ -48,6 +48,10 @@ QString Database::UpgradeWait::so_far() const {
     return QString("已等待 %1 秒").arg(waited.count());
 }
 
+QString db::doing_table(const QString& doing, qsizetype at, qsizetype of) {
+    return QString("%1（%2/%3）…").arg(doing).arg(at).arg(of);
+}
+
 namespace db {
 namespace {
 
@@ -579,10 +583,8 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
         fresh.run_script(QString("drop %1 %2").arg(object[0].text(), quoted(object[1].text())));
 
     const std::vector<Copied> tables = copied_tables();
-    // The bar counts the tables, which the operator knows by no name of the database's.
     const auto of_tables = [&](const QString& doing, const Copied& table) {
-        const auto at = std::distance(tables.data(), &table) + 1;
-        return QString("%1（%2/%3）…").arg(doing).arg(at).arg(tables.size());
+        return db::doing_table(doing, std::distance(tables.data(), &table) + 1, qsizetype(tables.size()));
     };
     for (const Copied& table : tables) {
         const Sql columns_of = Sql::from_source(

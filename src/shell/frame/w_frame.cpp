@@ -138,8 +138,8 @@ private:
         }
     }
 
-    // An access key that a menu shares with a button of the front sheet is the button's. Buttons that share one take
-    // the cursor in turn, and none is pressed: the key names each of them.
+    // An access key that a menu shares with a button of the front sheet is the button's. Of buttons that share one, the
+    // key presses the one of the part the cursor is in; where none is, they take the cursor in turn from it.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == sheet_bar && event->type() == QEvent::Show)
             fill_sheet_bar();
@@ -149,28 +149,18 @@ private:
             return !typing_taken_unasked(*sheets);
         if (event->type() != QEvent::Shortcut || !front_sheet())
             return false;
-        QList<QAbstractButton*> sharing;
-        for (auto* button : front_sheet()->findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->isEnabled() &&
-                button->shortcut() == static_cast<QShortcutEvent*>(event)->key())
-                sharing << button;
-        if (sharing.isEmpty())
+        const SharedKeyChoice choice =
+            shared_key_choice(static_cast<QShortcutEvent*>(event)->key(), focusWidget(), front_sheet());
+        QAbstractButton* button = choice.button;
+        if (!button)
             return false;
-        // In turn from the cursor, in the order of Tab.
-        QWidget* from = focusWidget() && front_sheet()->isAncestorOf(focusWidget()) ? focusWidget() : front_sheet();
-        QAbstractButton* button = sharing.first();
-        for (QWidget* control = from->nextInFocusChain(); control != from; control = control->nextInFocusChain())
-            if (auto* sharer = qobject_cast<QAbstractButton*>(control); sharer && sharing.contains(sharer)) {
-                button = sharer;
-                break;
-            }
         // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
         const int boxes = boxes_shown();
         if (auto* ours = dynamic_cast<u_newstyle_button*>(button))
             ours->take_keyboard_for_key();
         else
             button->setFocus(Qt::ShortcutFocusReason);
-        if (sharing.size() == 1 && boxes == boxes_shown())
+        if (choice.pressed && boxes == boxes_shown())
             ::post(button, [button] { button->click(); });
         return true;
     }

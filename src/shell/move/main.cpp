@@ -108,13 +108,13 @@ int main(int argc, char** argv) {
     try {
         const OfficeMoved moved = move_office(
             arguments[1], *server,
-            [&, moved_percent = -1](const Database::Filling& filling) mutable {
+            [&, moved_percent = -1, moved_at = 0](const Database::Filling& filling) mutable {
+                // The line counts the tables, as a restore's bar does, and the rows by their share.
                 const int percent = int(filling.rows * 100 / std::max<qint64>(filling.of_rows, 1));
-                if (percent == std::exchange(moved_percent, percent))
+                if (percent == std::exchange(moved_percent, percent) &&
+                    filling.at == std::exchange(moved_at, filling.at))
                     return;
-                line.show(
-                    percent,
-                    QString("正在迁移 %p%：%1 / %2 行，%3").arg(filling.rows).arg(filling.of_rows).arg(filling.table));
+                line.show(percent, db::doing_table("正在迁移数据", filling.at, filling.of_tables) + " %p%");
             },
             [&](const Database::Upgrading& upgrading) {
                 line.show(upgrading.done * 100 / std::max(upgrading.of, 1),

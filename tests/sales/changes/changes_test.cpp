@@ -373,6 +373,40 @@ DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
     }
 }
 
+// Each list's 查找(&F) and 筛选(&S) bear the keys of the other's: Alt+F from a field or the list of either part
+// searches that part's list, and leaves the other as it was.
+DB_TEST_F(Changes, alt_f_searches_the_list_of_the_part_the_cursor_is_in) {
+    const QDate day(2024, 3, 1);
+    for (int unit_number = 1; const char* kind : {change_kind::refund, change_kind::unit_change, change_kind::resale})
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", add_sale(add_customer("记录"), unit(unit_number++))},
+                                      {"fds_lx", kind},
+                                      {"fdd_thfrq", DateTime(day, QTime())}});
+    add_sale(add_customer("孙七"), unit(5));
+    const QString room = sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(5))).text();
+    const struct {
+        const char* from;
+        const char *found, *left;
+        QStringList listed;
+    } parts[] = {{"uo_2", "dw_1", "dw_2", {"孙七"}},
+                 {"dw_1", "dw_1", "dw_2", {"孙七"}},
+                 {"uo_4", "dw_2", "dw_1", {"记录"}},
+                 {"uo_5", "dw_2", "dw_1", {"记录"}},
+                 {"dw_2", "dw_2", "dw_1", {"记录"}}};
+    for (const char* list : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"})
+        for (const auto& [from, found, left, names] : parts) {
+            SCOPED_TRACE(std::string(list) + " " + from);
+            desk.open(list);
+            desk.fill("uo_2", room);
+            desk.fill("uo_4", "2024-03-01");
+            desk.fill("uo_5", "2024-03-01");
+            desk.run([&] { desk.control<QWidget>(from).setFocus(Qt::TabFocusReason); });
+            desk.press(Qt::Key_F, Qt::AltModifier);
+            EXPECT_EQ(listed(found), names);
+            EXPECT_THAT(listed(left), IsEmpty());
+            desk.close();
+        }
+}
+
 // Whoever looks, the upper list holds the live sales that he may see in the chosen project, and the lower one the
 // records of its own kind of the sales that he may see, cancelled as they are; a deleted sale is in neither.
 DB_TEST_F(Changes, each_list_shows_the_deals_that_its_operator_may_see) {
