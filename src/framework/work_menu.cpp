@@ -75,6 +75,7 @@ void m_work::add(QMenu* menu, const Operation& operation) {
         if (!button->key().isEmpty())
             item->setText(operation.text + '\t' + button->key().toString(QKeySequence::NativeText));
     } else if (!toolbar || !toolbar->button_for_key(own)) {
+        leave_command_keys_to_their_commands();
         item->setShortcut(own);
     }
     // A key held down must not delete one record after another.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProxyStyle>
 #include <set>
@@ -21,6 +23,28 @@
 
 namespace {
 
+// A field that keeps some keys for itself, as a text field does on some desktops (Ctrl+E to the end of its line, Ctrl+K
+// deleting up to it), and counts those that it is then pressed by.
+class KeepingKeys final : public QLineEdit {
+public:
+    const QStringList kept{"Ctrl+E", "Ctrl+F", "Ctrl+S", "Ctrl+A", "Ctrl+K"};
+    QStringList pressed;
+
+protected:
+    static QString key_of(QEvent& event) {
+        return QKeySequence(static_cast<QKeyEvent&>(event).keyCombination()).toString();
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride)
+            if (kept.contains(key_of(*event)))
+                event->accept();
+        if (event->type() == QEvent::KeyPress && kept.contains(key_of(*event)))
+            pressed << key_of(*event);
+        return QLineEdit::event(event);
+    }
+};
+
 // Has one of everything that checks a right, and notes what was let through.
 class w_commands final : public Window {
 public:
@@ -29,7 +53,7 @@ public:
                                     "ue_action_print", "ue_action_closeedit", "ue_help", "ue_copy"})
             handle(event, noting(event));
         auto* column = new QVBoxLayout(this);
-        for (QWidget* each : std::initializer_list<QWidget*>{toolbar, older, refund, field})
+        for (QWidget* each : std::initializer_list<QWidget*>{toolbar, older, refund, field, keeping})
             column->addWidget(each);
     }
 
@@ -44,6 +68,7 @@ public:
     u_toolbar_cb* older = new u_toolbar_cb(this, {"HELP", Tool("IMPORT").runs(noting("import"))});
     uo_c_basebutton* refund = new uo_c_basebutton("退房", noting("refund"), "020512");
     uo_xp_textbox* field = named("sle_1", new uo_xp_textbox);
+    KeepingKeys* keeping = named("sle_2", new KeepingKeys);
 };
 REGISTER_WINDOW(w_commands);
 
@@ -100,6 +125,22 @@ TEST_F(Commands, AKeyClicksTheButtonThatBearsItWithItsRight) {
     desk.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(window().done, QStringList({"ue_action_del", "ue_action_save", "ue_copy", "import", "ue_help"}));
     EXPECT_EQ(window().toolbar->button("DEL")->toolTip(), "刷新 (Ctrl+F)");
+}
+
+// A key that a button in sight bears is the button's from a field that would keep it, but for Ctrl+A, which selects
+// the field's text; one that the window offers nothing by, or only a disabled button, stays the field's.
+TEST_F(Commands, AButtonsKeyIsItsOwnInAFieldThatWouldKeepIt) {
+    gs_czybm = "00000000";
+    KeepingKeys& field = *window().keeping;
+    desk.run([&] { field.setFocus(); });
+    for (const QString& key : field.kept)
+        desk.press(QKeySequence(key)[0].key(), QKeySequence(key)[0].keyboardModifiers());
+    window().toolbar->of_toolsetenabled("SAVE", false);
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    window().toolbar->of_toolsetvisible("DEL", false);
+    desk.press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window().done, QStringList({"ue_action_openedit", "ue_action_del", "ue_action_save"}));
+    EXPECT_EQ(field.pressed, QStringList({"Ctrl+A", "Ctrl+K", "Ctrl+S", "Ctrl+F"}));
 }
 
 TEST_F(Commands, AGrantIsLookedUpAtEveryClickAndARefusalLasts) {

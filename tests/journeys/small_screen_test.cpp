@@ -178,9 +178,12 @@ protected:
         log_in();
         if (desk.window_class() == "w_qkcs")
             desk.click("退出");
-        const QWidget* room = find_window("w_frame")->findChild<QMdiArea*>()->viewport();
+        const Window* frame = find_window("w_frame");
+        const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
         const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-        give_sheets_a_page(room->size() - QSize(0, int(20 / scale)));
+        // Where a window manager draws the title bar, the frame already stands below it.
+        const bool titled = frame->frameGeometry().height() > frame->geometry().height();
+        give_sheets_a_page(room->size() - QSize(0, titled ? 0 : int(20 / scale)));
     }
 
     // What of the window's working part is out of sight: a list that shows less than five rows, a form that shows

@@ -40,8 +40,9 @@ DB_TEST_F(Login, OnlyAnOperatorInServiceIsLetInAndOnlyOnceItIsRecorded) {
 
     desk.click("确认");
     EXPECT_EQ(desk.window_class(), "w_frame");
-    // The logo stays beneath the frame, where the operator may still log in again or close it.
-    EXPECT_NE(find_window("w_logo"), nullptr);
+    // The logo goes out of sight beneath the frame, where its 登录 would log in again.
+    ASSERT_NE(find_window("w_logo"), nullptr);
+    EXPECT_FALSE(find_window("w_logo")->isVisible());
     EXPECT_EQ(gs_czybm, clerk);
     EXPECT_TRUE(gi_fdb_xsy && gi_fdb_ckqx);
     EXPECT_EQ(profile_string("application", "userid"), "Li01");

@@ -168,6 +168,7 @@ void u_toolbar::bear_key(u_toolbutton* button) {
         !window->traits().frame)
         return;
     // Shown and enabled, or the key goes on to the field.
+    leave_command_keys_to_their_commands();
     auto* shortcut = new QShortcut(button->key(), button);
     // A key held down must not delete one record after another.
     shortcut->setAutoRepeat(false);

@@ -1,7 +1,15 @@
 #include "platform/runtime/keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+#include "platform/runtime/window.h"
 
 const std::vector<CommandKey>& command_keys() {
     // Ctrl+A, Ctrl+E, Ctrl+D, Ctrl+S, Ctrl+F, Ctrl+9, Ctrl+R, Ctrl+Q, Ctrl+P and Ctrl+F4 as the operations menu has
@@ -45,6 +53,51 @@ QKeySequence command_key(const QString& caption) {
         if (each.captions.contains(plain))
             return each.key;
     return {};
+}
+
+namespace {
+
+// Whether a button in sight and enabled in the window that holds `field`, or an item enabled in its menus, bears `key`.
+bool offered_in_window_of(const QWidget& field, const QKeySequence& key) {
+    const QWidget* window = Window::of(&field);
+    if (!window)
+        window = field.window();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->property(borne_key).value<QKeySequence>() == key && button->isVisibleTo(window) &&
+            button->isEnabled())
+            return true;
+    const auto items = field.window()->findChildren<QAction*>();
+    return std::ranges::any_of(items,
+                               [&key](const QAction* item) { return item->isEnabled() && item->shortcut() == key; });
+}
+
+class CommandKeysFirst final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
+            return false;
+        const auto& pressed = *static_cast<QKeyEvent*>(event);
+        if (pressed.matches(QKeySequence::SelectAll))
+            return false;
+        const QKeySequence key(pressed.keyCombination());
+        const bool command =
+            std::ranges::any_of(command_keys(), [&key](const CommandKey& each) { return each.key == key; });
+        // Left unaccepted, the override gives the key to the shortcut that bears it.
+        if (!command || !offered_in_window_of(*static_cast<QWidget*>(receiver), key))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void leave_command_keys_to_their_commands() {
+    static QPointer<CommandKeysFirst> first;
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()); application && !first)
+        application->installEventFilter(first = new CommandKeysFirst(application));
 }
 
 QString command_key_rows() {

@@ -65,25 +65,23 @@ Window* in_front_at(const QWidget* widget) {
 QPointer<Window> next_opened_from;
 
 // A window standing alone may not ask for more than its screen has, where no one could reach its edge or shrink it:
-// given less than its layouts need, its forms put their places on more lines, as on a small page of the frame.
+// given less than its layouts need, its forms put their places on more lines, as on a small page of the frame. Its
+// least is its own from then on, so that its layout no longer sets it, nor makes the window larger than the screen
+// for a moment: a window manager would hand that size back to it later. One of a fixed size keeps it.
 void keep_to_screen(QWidget& window, QSize least) {
-    const QSize room = room_alone(window);
-    if (least.width() > room.width())
-        window.setMinimumWidth(room.width());
-    if (least.height() > room.height())
-        window.setMinimumHeight(room.height());
+    if (least.isValid() && window.minimumSize() != window.maximumSize())
+        window.setMinimumSize(least.boundedTo(room_alone(window)).expandedTo({1, 1}));
 }
 
-// Keeps a window to its screen whatever its layouts ask for once it shows. Qt makes a window as large as the least
-// that its layout asks for, and a layout may ask for more than the screen for a moment, before the layouts in it have
-// caught up: what holds a form that was out of view may still ask for all of its places on one line. The window would
-// stay that large.
+// Keeps a window to its screen whatever its layouts ask for once it shows. A layout may ask for more than the screen
+// for a moment, before the layouts in it have caught up: what holds a form that was out of view may still ask for all
+// of its places on one line.
 class ScreenBound final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Its layout has just made it as large as it asked.
+        // Its layout has just been laid out again.
         if (event->type() == QEvent::LayoutRequest) {
             auto& window = static_cast<QWidget&>(*watched);
-            keep_to_screen(window, window.minimumSize());
+            keep_to_screen(window, window.minimumSizeHint());
             const QSize size = window.size();
             if (size.boundedTo(window.screen()->availableSize()) != size && !window.isMaximized() &&
                 !window.isFullScreen())

@@ -32,8 +32,12 @@ void log_in() {
 
     if (open_window("w_login").flag()) {
         open_window("w_frame");
-        if (Window* mainwindow = find_window("w_frame"))
+        if (Window* mainwindow = find_window("w_frame")) {
+            // The logo goes out of sight beneath it, where a window manager could bring its 登录 forward again.
+            if (Window* logo = find_window("w_logo"))
+                logo->hide();
             mainwindow->trigger("ue_power");
+        }
     } else if (taking_over) {
         halt();
     }

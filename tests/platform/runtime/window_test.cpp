@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -170,14 +171,31 @@ private:
     bool placed_ = false;
 };
 
-// One that comes to the dialog once it shows is given what the screen has, and then asks for less.
+// Notes each size that a widget is given.
+class SizesGiven final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+    std::vector<QSize> sizes;
+};
+
+// One that comes to the dialog once it shows is given what the screen has, and then asks for less. Not even for a
+// moment is the dialog made larger than its screen: on a desk, a window manager would hand that size back later.
 TEST(Windows, a_dialog_keeps_to_its_screen_whatever_its_layout_asks_for_once_it_shows) {
     Desk desk;
     desk.open("w_question", "甲");
     QWidget& dialog = *desk.window();
+    SizesGiven given;
+    dialog.installEventFilter(&given);
     auto* unsettled = new Unsettled;
     desk.run([&] { dialog.layout()->addWidget(unsettled); });
+    dialog.removeEventFilter(&given);
     const QSize room = room_alone(dialog);
+    for (const QSize size : given.sizes)
+        EXPECT_EQ(size.boundedTo(room), size);
     EXPECT_EQ(dialog.size().boundedTo(room), dialog.size());
     EXPECT_EQ(dialog.minimumSize().boundedTo(room), dialog.minimumSize());
     EXPECT_EQ(unsettled->minimumSizeHint().width(), 100);

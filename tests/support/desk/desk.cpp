@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -277,9 +279,14 @@ QWidget* Desk::find(const QString& name) const {
 void Desk::step(std::function<void()> input) {
     if (const QString text = read_box(); !text.isEmpty())
         stuck("nobody expected the box: " + text);
-    // A desktop gives the keyboard back to the front window when a dialog closes.
-    if (Window* front = window(); front && !front->isActiveWindow() && !QApplication::activePopupWidget())
+    // A desktop gives the keyboard back to the front window when a dialog closes. A window manager does so in its own
+    // time: a second at most, after which the step goes on as the keyboard stands.
+    if (const QPointer<Window> front = window();
+        front && !front->isActiveWindow() && !QApplication::activePopupWidget()) {
         app_->run([front] { front->activateWindow(); });
+        for (const QDeadlineTimer bound(1000); front && !front->isActiveWindow() && !bound.hasExpired();)
+            app_->run([] { QThread::msleep(5); });
+    }
     app_->run(std::move(input));
 }
 

@@ -55,8 +55,12 @@ void Office::log_in(const QString& number, const QString& password) {
 void Office::give_sheets_a_page(QSize page) {
     Window* frame = find_window("w_frame");
     ASSERT_TRUE(frame);
-    frame->showNormal();
     const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    // As the frame stands, under a window manager that gives it what the screen leaves: it is left so, where a window
+    // manager would hand the size of a frame made smaller and larger back to it later.
+    if (room->size() == page)
+        return;
+    frame->showNormal();
     desk.run([&] { frame->resize(frame->size() + page - room->size()); });
     ASSERT_EQ(room->size(), page);
 }
