@@ -1,18 +1,19 @@
 // Where the keyboard stands once a save has locked the form that it was typing in.
 
 #include "journeys/contents.h"
+#include "shell/frame/modules.h"
 #include "support/office/sales_office.h"
 
 namespace {
 
 struct Deal {
     const char* window;
-    const char* customer;     // the form that holds 客户名称
-    const char* magnifier;    // opens the unit search
-    const char* detail;       // the form that the last field is typed in
-    const char* field;        // and that field
+    const char* customer;  // the form that holds 客户名称
+    const char* magnifier; // opens the unit search
+    const char* detail;    // the form that the last field is typed in
+    const char* field;     // and that field
     const char* value;
-    const char* list;         // the list of the window's records
+    const char* list; // the list of the window's records
 };
 
 const Deal deals[] = {
@@ -70,6 +71,44 @@ DB_TEST_F(AfterSave, a_save_refused_leaves_the_cursor_where_the_refusal_put_it) 
     EXPECT_EQ(desk.read_box(), "请选择要购买的房间！");
     EXPECT_EQ(desk.focused(), "dw_2.fds_khmc");
     desk.run([&] { desk.window()->close_with(null); });
+}
+
+// Each window of the menus that adds a record, saved by its key from the field where adding left the cursor: whether
+// the save stores it or refuses it, the cursor is not left in a form that takes no typing.
+DB_TEST_F(AfterSave, no_window_leaves_the_cursor_in_a_field_that_its_save_locked) {
+    desk.allow_errors();
+    QStringList walked;
+    for (const ModuleMenu& menu : module_menus())
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window) || walked.contains(item.window))
+                continue;
+            walked << item.window;
+            SCOPED_TRACE(item.window.toStdString());
+            desk.open(item.window);
+            while (!desk.read_box().isEmpty()) {
+            }
+            if (!desk.window() || !desk.can_click("新增") || !desk.can_click("保存")) {
+                while (desk.window())
+                    desk.run([this] { desk.window()->close_with(null); });
+                continue;
+            }
+            desk.click("新增");
+            while (!desk.read_box().isEmpty()) {
+            }
+            if (desk.window() && desk.focused().contains('.')) {
+                desk.press(Qt::Key_S, Qt::ControlModifier);
+                while (!desk.read_box().isEmpty()) {
+                }
+                // A list that the save locked is the list of its records, which ↑ and ↓ work.
+                if (const QString at = desk.focused(); desk.window() && at.contains('.')) {
+                    const DataWindow& view = desk.grid(at.section('.', 0, 0));
+                    EXPECT_TRUE(!view.is_read_only() || table_of(view)) << at.toStdString();
+                }
+            }
+            while (desk.window())
+                desk.run([this] { desk.window()->close_with(null); });
+        }
+    EXPECT_GT(walked.size(), 20);
 }
 
 } // namespace
