@@ -3,6 +3,7 @@
 #include "controls/inputs/edits.h"
 #include "framework/report_list.h"
 #include "framework/work_menu.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/pictures.h"
 
 #include <QScopedValueRollback>
@@ -37,8 +38,7 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
         handle(event, [this, handler = handler] { (this->*handler)(); });
         guard(event, [this, event = event] { check_right(event); });
     }
-    handle("ue_action_save",
-           [this] { saving_record([this] { as_a_save("保存失败！", [this] { ue_action_save(); }); }); });
+    handle("ue_action_save", [this] { save_and_move_on(); });
     // The right to save is the save's first question to the database.
     guard("ue_action_save", [this] { as_a_save("保存失败！", [this] { check_right("ue_action_save"); }); });
     // Settles unsaved changes for another window, which goes on even if the save fails.
@@ -175,6 +175,52 @@ bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
                                      if (declined == Unsaved::dropped)
                                          discard_changes();
                                  });
+}
+
+namespace {
+// The view that `control` types into, if it is one's.
+DataWindow* view_of(QWidget* control) {
+    for (; control; control = control->parentWidget())
+        if (auto* view = dynamic_cast<DataWindow*>(control))
+            return view;
+    return nullptr;
+}
+} // namespace
+
+void wroot_sheet::save_and_move_on() {
+    // The views that the operator could type in before the save, and where the cursor stood.
+    std::vector<QPointer<DataWindow>> open;
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<DataWindow*>(control); view && view->isVisibleTo(this) && !view->is_read_only())
+            open.emplace_back(view);
+    const QPointer<QWidget> before = window()->focusWidget();
+
+    saving_record([this] { as_a_save("保存失败！", [this] { ue_action_save(); }); });
+
+    // A save refused leaves its views open and the cursor where the refusal put it.
+    const auto locked = [this](const QPointer<DataWindow>& view) {
+        return !view || !view->isVisibleTo(this) || view->is_read_only();
+    };
+    if (!before || !isAncestorOf(before) || !std::ranges::any_of(open, locked))
+        return;
+    // The cursor is left where nothing reaches: in a control that the save locked or hid, or on the toolbar, which
+    // takes no key.
+    QWidget* now = window()->focusWidget();
+    if (now && !isAncestorOf(now))
+        return;
+    const DataWindow* view = view_of(now);
+    const bool stranded = !now || !now->isVisibleTo(this) || !now->isEnabled() ||
+                          (toolbar_ && toolbar_->isAncestorOf(now)) ||
+                          (view && std::ranges::find(open, view) != open.end() && view->is_read_only());
+    if (!stranded)
+        return;
+    QWidget* next = records_ && records_->isVisibleTo(this) && records_->isEnabled()
+                        ? records_.data()
+                        : layout_widgets::first_stop(*this);
+    if (!next)
+        return;
+    layout_widgets::bring_into_sight(*next);
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void wroot_sheet::saving_record(const std::function<void()>& save) {

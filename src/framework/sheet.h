@@ -13,6 +13,7 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 
+#include <QPointer>
 #include <optional>
 
 // Every DataWindow moves on with Enter, reports its errors, sorts and previews; these names add nothing to it.
@@ -61,6 +62,9 @@ protected:
     // Names what `ue_action_save` stores. Their changes are then never dropped unasked, by the close box either.
     void edits(std::vector<DataWindow*> views, const QString& question = "有数据尚未保存，你需要保存吗？",
                Answer preset = Answer::yes);
+    // The list of its records, on whose row a save leaves the record that it stored: the cursor goes there once a save
+    // has locked the control that it was in.
+    void lists_records(DataWindow& list) { records_ = &list; }
     // Closing asks this instead.
     void ask_on_closing(Question question) { closing_ = std::move(question); }
     // Frees those views for typing, or locks them.
@@ -117,6 +121,10 @@ protected:
 
 private:
     void check_right(const QString& event) const;
+    // Runs the save, and then moves the cursor on where the save ended the edit under it.
+    void save_and_move_on();
+
+    QPointer<DataWindow> records_;
 
     u_toolbar* toolbar_ = nullptr;
     std::vector<DataWindow*> edited_;

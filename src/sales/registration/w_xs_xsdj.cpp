@@ -20,6 +20,7 @@ public:
                       {editor, 3}});
         hint_when_empty(*list, "单击“查找”列出销售记录，或单击“新增”登记一笔销售。");
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
+        lists_records(*list);
 
         search->scope->fill(gs_sqxm("fds_xmbm"_sql));
         list->before_row_change([this] { return may_leave(); });

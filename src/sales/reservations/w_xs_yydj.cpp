@@ -32,6 +32,7 @@ public:
         hint_when_empty(*list,
                         "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
         edits({customer, reservation, intention, units}, "有数据尚未保存，你需要保存吗？", Answer::no);
+        lists_records(*list);
 
         list->before_row_change([this] { return may_leave(); });
         list->on_row_changed([this] { show_listed(); });
