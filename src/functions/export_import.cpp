@@ -3,34 +3,21 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/progress.h"
 #include "platform/runtime/window.h"
 #include "platform/views/transfer.h"
 
-#include <QApplication>
-#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
 namespace {
 
-// Tells the operator that a workbook is being written, for as long as it lives.
-class w_tipsabc final : public Window {
-public:
-    w_tipsabc() : Window({.title = gs_ts, .modal = true}) {
-        auto* text = new QLabel("正在生成Excel文件,请稍候.....");
-        text->setAlignment(Qt::AlignCenter);
-        text->setMargin(24);
-        (new QVBoxLayout(this))->addWidget(text);
-    }
-};
-
 void export_workbook(const DataStore& store, const QString& path, bool with_header) {
-    w_tipsabc notice;
-    notice.setWindowFlags(Qt::SplashScreen);
-    notice.setAttribute(Qt::WA_ShowWithoutActivating);
-    notice.show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A workbook of many rows takes a second or more, and nothing is painted meanwhile: the notice stands in the window
+    // at work, which is painted at once, where a window of its own comes on the screen only once the window system has
+    // answered, after the writing.
+    Progress writing("正在生成Excel文件,请稍候.....");
+    writing.show_now();
 
     FileTable table = shown_table(store);
     if (!with_header) {
@@ -49,8 +36,6 @@ void check_headings(const Values& found, const QStringList& expected) {
                           QString("第 %1 列应为“%2”，文件中是“%3”。")
                               .arg(QString::number(column + 1), expected[column].trimmed(), excerpt(heading)));
 }
-
-REGISTER_WINDOW(w_tipsabc);
 
 QString choose_file_to_export(const QString& title, const QString& filter) {
     const QString chosen = choose_file_to_save(title, filter);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressBar>
 
 using testing::ElementsAre;
@@ -87,6 +88,43 @@ TEST_F(ExportImport, AWorkbookNamedAsANewerOneGoesUnderItsOwnEnding) {
                 Answer::yes);
     EXPECT_TRUE(exported);
     EXPECT_EQ(read_workbook(desk.file("a.xls"))[2][0], "009");
+}
+
+namespace {
+
+// Whether the words that a workbook's writing shows were painted before the file was there, and in which window.
+struct NoticePainted : QObject {
+    explicit NoticePainted(QString path) : path(std::move(path)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && label && label->text() == "正在生成Excel文件,请稍候....." && !window) {
+            window = label->window();
+            before_the_file = !QFileInfo::exists(path);
+        }
+        return false;
+    }
+    const QString path;
+    QWidget* window = nullptr;
+    bool before_the_file = false;
+};
+
+} // namespace
+
+// A workbook of many rows takes a second or more to write, and nothing else is painted meanwhile: the notice stands in
+// the window at work, which is painted without waiting on the window system, before the writing begins.
+TEST_F(ExportImport, AWorkbookTellsItIsBeingWrittenInTheWindowAtWork) {
+    QWidget screen;
+    screen.resize(800, 600);
+    screen.show();
+    screen.activateWindow();
+    QApplication::setActiveWindow(&screen);
+    const QString path = desk.file("a.xls");
+    const NoticePainted notice(path);
+    start_export(path);
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(notice.window, &screen);
+    EXPECT_TRUE(notice.before_the_file);
+    EXPECT_FALSE(screen.findChild<QProgressBar*>());
 }
 
 TEST_F(ExportImport, TextComesBackAsItLeft) {

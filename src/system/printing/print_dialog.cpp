@@ -28,6 +28,11 @@ PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
     collate->setChecked(true);
     for (uo_xpradiobutton* choice : {all_pages, current_page, listed_pages})
         choice->on_click = [this] { wf_page_range(); };
+    // The pages are typed next, by whoever chose them by their key.
+    listed_pages->on_click = [this] {
+        wf_page_range();
+        range->setFocus();
+    };
     wf_page_range();
     show_printer();
 }

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -108,6 +109,25 @@ DB_TEST_F(Printing, each_access_key_of_a_print_dialog_is_its_own) {
         EXPECT_EQ(QSet(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
         EXPECT_GE(keys.size(), 6);
         desk.close();
+    }
+}
+
+// 选择页数 chosen by its key leaves the cursor in its field, where the pages typed next are printed, in either dialog;
+// on the button they went nowhere, and the empty field printed every page.
+DB_TEST_F(Printing, the_pages_typed_after_the_key_of_their_choice_are_printed) {
+    for (const bool of_document : {true, false}) {
+        SCOPED_TRACE(of_document ? "print_options" : "dwprint");
+        if (of_document)
+            ask();
+        else
+            desk.run([this] { ask_and_print(*document); });
+        desk.press(Qt::Key_R, Qt::AltModifier);
+        desk.run([] { QTest::qWait(250); });
+        EXPECT_EQ(desk.focused(), "sle_page_range");
+        desk.type("2,4");
+        desk.press(Qt::Key_Return);
+        ASSERT_FALSE(desk.printed().isEmpty());
+        EXPECT_EQ(pages_of(desk.printed().back()), "24");
     }
 }
 
