@@ -179,11 +179,27 @@ void EditCycle::store() {
         set_status(manner_.saved);
     beep(manner_.beeps.saved);
     if (listed_)
-        f_setwhere(records_, *listed_);
+        list_again_on(records_.current());
     if (manner_.saving.then != Saving::keeps_editing)
         protect(true);
     if (after_saving)
         after_saving();
+}
+
+void EditCycle::list_again_on(DataRow saved) {
+    const QStringList& columns = records_.definition().key;
+    Values key;
+    if (saved)
+        for (const QString& column : columns)
+            key.push_back(saved[column]);
+    f_setwhere(records_, *listed_);
+    // The rows come again from the first, and the record saved stays current, where the operator goes on from it.
+    if (key.empty())
+        return;
+    if (const DataRow again = records_.find_if([&](DataRow row) {
+            return std::ranges::equal(columns, key, {}, [&](const QString& column) { return row[column]; });
+        }))
+        records_.set_current(again);
 }
 
 bool EditCycle::try_save() {

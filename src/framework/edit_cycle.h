@@ -173,6 +173,8 @@ private:
     bool settle(const SaveQuestion& question);
     // Saves, and says why not; false when something is still unsaved.
     bool try_save();
+    // Reads the records again as they are listed, with `saved`, by its key, current among them.
+    void list_again_on(DataRow saved);
 
     DataWindow& records_;
     EditManner manner_;

@@ -194,23 +194,24 @@ void wroot_sheet::save_and_move_on() {
         if (auto* view = dynamic_cast<DataWindow*>(control); view && view->isVisibleTo(this) && !view->is_read_only())
             open.emplace_back(view);
     const QPointer<QWidget> before = window()->focusWidget();
+    const bool unsaved = has_changes();
 
     saving_record([this] { as_a_save("保存失败！", [this] { ue_action_save(); }); });
 
-    // A save refused leaves its views open and the cursor where the refusal put it.
+    // A save refused, which leaves its views open and what it was to store unsaved, leaves the cursor where the refusal
+    // put it; but none stays on the toolbar, which takes no key.
     const auto locked = [this](const QPointer<DataWindow>& view) {
         return !view || !view->isVisibleTo(this) || view->is_read_only();
     };
-    if (!before || !isAncestorOf(before) || !std::ranges::any_of(open, locked))
-        return;
-    // The cursor is left where nothing reaches: in a control that the save locked or hid, or on the toolbar, which
-    // takes no key.
     QWidget* now = window()->focusWidget();
-    if (now && !isAncestorOf(now))
+    if (!before || !isAncestorOf(before) || (now && !isAncestorOf(now)))
         return;
+    const bool on_toolbar = toolbar_ && now && toolbar_->isAncestorOf(now);
+    if (!on_toolbar && !std::ranges::any_of(open, locked) && (!unsaved || has_changes()))
+        return;
+    // Nor in a control that the save locked or hid.
     const DataWindow* view = view_of(now);
-    const bool stranded = !now || !now->isVisibleTo(this) || !now->isEnabled() ||
-                          (toolbar_ && toolbar_->isAncestorOf(now)) ||
+    const bool stranded = !now || !now->isVisibleTo(this) || !now->isEnabled() || on_toolbar ||
                           (view && std::ranges::find(open, view) != open.end() && view->is_read_only());
     if (!stranded)
         return;

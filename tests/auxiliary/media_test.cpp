@@ -92,6 +92,23 @@ DB_TEST_F(Media, a_medium_that_an_advert_names_stays) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 1);
 }
 
+// A medium saved after another shows in the form and is current in the list, and ↑ and ↓ there show each in the form.
+DB_TEST_F(Media, the_form_shows_the_medium_saved_and_then_the_one_that_the_list_is_moved_to) {
+    desk.open("w_fz_mtgl");
+    for (const char* name : {"日报", "晚报"}) {
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_mtlx", "033001"}, {"fds_mtmc", name}});
+        desk.click("保存");
+        EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), name);
+        EXPECT_EQ(desk.shown("dw_2", "fds_mtmc"), name);
+    }
+    EXPECT_EQ(desk.focused(), "dw_2");
+    desk.press(Qt::Key_Up);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "日报");
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "晚报");
+}
+
 DB_TEST_F(Media, a_write_that_fails_says_so_under_its_own_title_and_keeps_the_medium_on_the_screen) {
     struct Case {
         const char* window;

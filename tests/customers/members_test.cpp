@@ -70,7 +70,9 @@ DB_TEST_F(Members, types_get_their_codes_at_the_save_and_a_delete_takes_only_the
     EXPECT_EQ(sqlca.texts("select fds_hylxbm || ' ' || fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0 "
                           "order by fds_hylxbm"_sql),
               (QStringList{"001008 金卡", "001009 旧卡"}));
+    EXPECT_EQ(desk.grid("dw_1").get("fds_hylxmc"), "旧卡");
 
+    desk.select("dw_1", 1);
     desk.click("修改");
     desk.fill("dw_1", {{"fds_hylxmc", ""}});
     desk.click("保存");

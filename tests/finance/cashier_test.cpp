@@ -58,6 +58,38 @@ protected:
     const QString sale = add_sale(customer, unit(1), {.mode = purchase_mode::instalments});
 };
 
+// 本次付款 left empty or 0 is refused, from the sale as at the cash desk, with the cursor open in the first 本次付款
+// that takes money, where the figure typed next lands: not on a line already paid, nor on the one that held the 0.
+DB_TEST_F(CashierDesk, a_receipt_without_an_amount_leaves_the_cursor_in_the_first_amount_that_can_take_it) {
+    add_receipt(sale, 300000);
+    const struct {
+        const QString& who;
+        const char *window, *kind, *button, *schedule;
+    } ways[] = {{salesperson, "w_xs_xsdj", "", "财务收款", "dw_5"}, {cashier, "w_cw_cwsk", "销售", "收据收款", "dw_2"}};
+    for (const auto& way : ways)
+        for (const QString typed : {"", "0"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(way.window, typed).toStdString());
+            sit_down(way.who);
+            desk.open(way.window);
+            if (*way.kind)
+                desk.click(way.kind);
+            desk.click("查找");
+            const QString schedule = way.schedule;
+            if (!typed.isEmpty()) {
+                desk.select(schedule, 3, "fdn_bcfkje");
+                desk.fill(schedule, {{"fdn_bcfkje", typed}});
+            }
+            desk.click(way.button);
+            desk.see("请先输入本次付款金额！");
+            EXPECT_EQ(desk.focused(), schedule + ".fdn_bcfkje");
+            EXPECT_EQ(desk.grid(schedule).current_row(), 2);
+            desk.type("500");
+            desk.press(Qt::Key_Tab);
+            EXPECT_EQ(desk.grid(schedule).row(2)["fdn_bcfkje"], 500);
+            desk.run([&] { desk.window()->close_with(null); });
+        }
+}
+
 // From 查找 the cashier comes to the first amount owed, and from it to 收据收款, by as many Tabs for a sale of four
 // lines with the first paid and a reservation beside it as for one of a single line with none.
 DB_TEST_F(CashierDesk, tab_leads_from_the_search_to_the_amount_and_on_to_the_receipt_alike_for_every_sale) {

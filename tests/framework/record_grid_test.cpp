@@ -81,7 +81,8 @@ DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
     desk.select("dw_1", 2);
     desk.click("保存");
     EXPECT_EQ(stored(), (QStringList{"D01 总部 002 0", "D02 财务部 009 1", "D03 旧部 009 1", "D04 工程部 001 0"}));
-    EXPECT_EQ(desk.grid("dw_1").current_row(), 1);
+    // Read again, it stays on the record that it was on.
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 2);
     EXPECT_TRUE(desk.grid("dw_1").is_read_only());
     desk.click("修改");
     EXPECT_FALSE(desk.grid("dw_1").is_read_only());
@@ -103,7 +104,7 @@ DB_TEST_F(CodedRecords, a_copy_waits_or_saves_first_as_an_added_row_does) {
         desk.run([sheet] { sheet->trigger("ue_action_newcopy"); });
     };
     const QStringList saved{"D01 总部 009 0", "D02 工程部 001 0", "D03 工程部 001 0", "D04 工程部 001 0",
-                            "D05 总部 009 0"};
+                            "D05 工程部 001 0"};
     for (const auto& [window, at_copy] : {std::pair{"w_coded_departments", QStringList{"D01 总部 009 0"}},
                                           {"w_departments_saved_first", saved.mid(0, 2)}}) {
         SCOPED_TRACE(window);
@@ -121,9 +122,10 @@ DB_TEST_F(CodedRecords, a_copy_waits_or_saves_first_as_an_added_row_does) {
         EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部", "工程部", "工程部"}));
         desk.click("保存");
         EXPECT_EQ(stored(), saved.mid(0, 4));
-        // The save closed the switch.
+        // The save closed the switch, and left the record copied last current.
         copy();
-        EXPECT_EQ(desk.column("dw_1", "fds_bmmc").last(), "总部");
+        EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部", "工程部", "工程部", "工程部"}));
+        EXPECT_EQ(desk.grid("dw_1").current_row(), 5);
         desk.click("保存");
         EXPECT_EQ(stored(), saved);
         desk.click("退出");

@@ -15,10 +15,12 @@ public:
         medium->insert_row();
         set_editing(false);
         media->set_read_only(true);
+        lists_records(*media);
         media->before_row_change([this] { return may_leave(); });
-        media->on_click([this](DataRow row, const QString&) {
-            if (row)
-                show(row["fds_mtbm"].text());
+        // The form shows the medium that the list is on, reached by the mouse or by the keys.
+        media->on_row_changed([this] {
+            if (media->current())
+                show(media->get("fds_mtbm").text());
         });
         type->fill("fds_bm = ?"_sql(dictionary::medium_type));
         type->setCurrentIndex(0);
@@ -32,10 +34,13 @@ private:
         set_editing(false);
     }
 
-    // The media of that type, the first of them in the form.
-    void list_type(const QString& code) {
-        if (f_setwhere(*media, "fds_mtlx = ?"_sql(code)) > 0)
-            show(media->get("fds_mtbm").text());
+    // The media of that type, the one of code `current` in the form, or else the first of them.
+    void list_type(const QString& code, const QString& current = {}) {
+        if (f_setwhere(*media, "fds_mtlx = ?"_sql(code)) == 0)
+            return;
+        if (const DataRow row = current.isEmpty() ? DataRow() : media->find("fds_mtbm", current))
+            media->set_current(row);
+        show(media->get("fds_mtbm").text());
     }
 
     void find() {
@@ -86,7 +91,7 @@ private:
             },
             "信息提示");
         QApplication::beep();
-        list_type(record["fds_mtlx"].text());
+        list_type(record["fds_mtlx"].text(), record["fds_mtbm"].text());
         set_editing(false);
     }
 

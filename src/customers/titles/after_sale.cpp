@@ -20,6 +20,7 @@ after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
     search_->scope->fill(visible_projects("fds_xmbm"_sql));
     search_->scope->setCurrentIndex(0);
     hint_when_empty(*list_, "单击“查找”列出可办理的销售记录。");
+    lists_records(*list_);
     list_->before_row_change([this] { return cycle().may_leave(); });
     list_->on_row_changed([this] { follow_sale(); });
 }

@@ -25,6 +25,11 @@ void confirm_overpayment(const DataWindow& schedule) {
     }
 }
 
+// A line that owes nothing is only refunded, but for the area's difference, which goes either way.
+bool takes_money(DataRow line) {
+    return line["fdn_sqje"].number() > 0 || line["fds_ejfybm"] == fee::area_difference;
+}
+
 } // namespace
 
 int show_schedule(DataStore& schedule, const QString& deal) {
@@ -39,16 +44,23 @@ void pay_on_double_click(DataWindow& schedule) {
     schedule.on_double_click([&schedule](DataRow line, const QString&) {
         if (!schedule.is_editable(line, "fdn_bcfkje") || !schedule.accept_text())
             return;
-        const Decimal owed = line["fdn_sqje"].number();
-        require(owed > 0 || line["fds_ejfybm"] == fee::area_difference, "该款项只能进行退费处理！");
-        line.set("fdn_bcfkje", owed);
+        require(takes_money(line), "该款项只能进行退费处理！");
+        line.set("fdn_bcfkje", line["fdn_sqje"].number());
         schedule.focus_on("fdn_bcfkje", line);
     });
 }
 
 void wf_sk_check(DataWindow& schedule) {
     require(schedule.row_count() > 0 && schedule.accept_text(), {});
-    require(bool(schedule.find_where("fdn_bcfkje > 0")), "请先输入本次付款金额！");
+    if (!schedule.find_where("fdn_bcfkje > 0")) {
+        // The cashier types the figure at once, in the first line that takes it.
+        for (const DataRow line : schedule.rows())
+            if (schedule.is_editable(line, "fdn_bcfkje") && takes_money(line)) {
+                schedule.focus_on("fdn_bcfkje", line);
+                break;
+            }
+        throw Refusal("请先输入本次付款金额！");
+    }
 
     Value fee_type;
     for (const DataRow line : schedule.rows()) {
