@@ -799,4 +799,46 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
         }
 }
 
+// The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
+// nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
+    // The cashier's book of receipts, taken over by the super user at the desk.
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const auto first_owing = [&] {
+        const DataWindow& owed = desk.grid("dw_2");
+        int owing = 1;
+        while (owing <= owed.row_count() && !owed.is_editable(owed.row(owing), "fdn_bcfkje"))
+            ++owing;
+        return owing <= owed.row_count() ? owing : 0;
+    };
+    // The first sale that owes with a receipt taken, and the first with none.
+    std::vector<int> owing_sales{0, 0};
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !(owing_sales[0] && owing_sales[1]); ++row) {
+        desk.select("dw_1", row);
+        int& kind = owing_sales[desk.grid("dw_5").row_count() > 0 ? 0 : 1];
+        if (first_owing() > 0 && !kind)
+            kind = row;
+    }
+    ASSERT_TRUE(owing_sales[0] && owing_sales[1]) << "the sample office lacks a kind of sale that owes";
+    for (const bool paid : {true, false}) {
+        const int row = owing_sales[paid ? 0 : 1];
+        const std::string sale = paid ? "a sale with some paid" : "a sale with nothing paid";
+        desk.select("dw_1", row);
+        desk.double_click("dw_2", first_owing(), "fdn_sqje");
+        const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
+        desk.click("收据收款");
+        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << sale;
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << sale;
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
+    }
+    desk.close();
+}
+
 } // namespace
