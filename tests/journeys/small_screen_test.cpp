@@ -8,6 +8,7 @@
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/grid/bands.h"
 #include "platform/views/grid/table.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
@@ -702,6 +703,141 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows
         EXPECT_EQ(tabs.size(), 5) << sale << " " << tabs.join(' ').toStdString();
     }
     EXPECT_EQ(related_and_owed.size(), 4u) << "the sample office lacks a kind of sale";
+    desk.close();
+}
+
+// How many rows of a list are in sight as it stands.
+int rows_in_sight(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    return height_in_sight(*table.cells()) / table.line_height();
+}
+
+// Whether the totals of a list stand over its headings, as in one given less room than both.
+bool totals_over_headings(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    for (const QWidget* part : view.findChildren<const QWidget*>())
+        if (dynamic_cast<const TotalsBand*>(part) && part->isVisible())
+            return part->mapTo(view.window(), QPoint()).y() <
+                   table.mapTo(view.window(), QPoint(0, table.headings().height())).y();
+    return false;
+}
+
+// Whether the current row of `view` is in sight.
+bool current_row_in_sight(const DataWindow& view) {
+    const QWidget& cells = *table_of(view)->cells();
+    const QRect row = view.cell_rect(view.current(), {});
+    return view.current() && height_in_sight(cells) > 0 &&
+           cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
+}
+
+// At 1.25, the salesperson who has just saved a sale or a reservation reads it where it stood, its schedule or its
+// units with all the rows that they showed, and the list of records, where the save puts the cursor, shows the row
+// saved. Nothing overlaps on the way, by either way of saving, through the rows of the list and on to 修改.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room, Engine::sqlite) {
+    struct Entry {
+        const char* window;
+        const char* records;
+        const char* customer;
+        std::function<void(int)> enter;
+    };
+    const std::vector<Entry> entries{
+        {"w_xs_xsdj", "dw_1", "dw_2",
+         [&](int each) {
+             desk.fill("dw_2", {{"fds_khmc", QString("买家%1").arg(each)}});
+             desk.click("cb_fjh");
+             desk.fill("ddlb_2", "滨江花园");
+             desk.fill("uo_1", each == 0 ? "1-103" : "1-203");
+             desk.click("查找");
+             desk.double_click("dw_1", 1);
+             desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
+         }},
+        {"w_xs_yydj", "dw_6", "dw_1", [&](int each) {
+             desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
+             desk.fill("dw_2",
+                       {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", QString("K%1").arg(each)}, {"fds_xsybm", "王芳"}});
+             desk.fill("dw_3", {{"fds_yxlc", "3-5"}});
+         }}};
+    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+        {"Ctrl+S", [&] { desk.press(Qt::Key_S, Qt::ControlModifier); }}, {"保存", [&] { desk.click("保存"); }}};
+    for (const Entry& entry : entries)
+        for (int each = 0; each < int(saves.size()); ++each) {
+            const auto& [way, save] = saves[each];
+            desk.open(entry.window);
+            ASSERT_EQ(desk.window_class(), entry.window);
+            const DataWindow& below = desk.grid("dw_5");
+            const DataWindow& records = desk.grid(entry.records);
+            desk.click("新增");
+            EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 新增";
+            entry.enter(each);
+            const std::string typed = std::string(entry.window) + " typed";
+            EXPECT_FALSE(totals_over_headings(below)) << typed;
+            EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << typed;
+            const int rows = rows_in_sight(below);
+            const QRect place = place_in_window(below);
+            save();
+            for (const char* step : {"saved", "↑", "↓"}) {
+                const std::string where = std::string(entry.window) + " " + way + " " + step;
+                if (step == std::string("↑"))
+                    desk.press(Qt::Key_Up);
+                else if (step == std::string("↓"))
+                    desk.press(Qt::Key_Down);
+                ASSERT_EQ(desk.focused(), entry.records) << where;
+                EXPECT_TRUE(current_row_in_sight(records)) << where;
+                EXPECT_EQ(rows_in_sight(below), rows) << where;
+                EXPECT_EQ(place_in_window(below), place) << where;
+                EXPECT_FALSE(totals_over_headings(below)) << where;
+                // The fields scroll down in what is left them, a line of them at least.
+                const QAbstractScrollArea* fields = scrolled_in(desk.control<QWidget>(entry.customer));
+                ASSERT_TRUE(fields) << where;
+                EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
+            }
+            desk.click("修改");
+            EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 修改";
+            EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << entry.window << " 修改";
+            EXPECT_EQ(place_in_window(below), place) << entry.window << " 修改";
+            desk.close();
+        }
+}
+
+// The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
+// nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
+    // The cashier's book of receipts, taken over by the super user at the desk.
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const auto first_owing = [&] {
+        const DataWindow& owed = desk.grid("dw_2");
+        int owing = 1;
+        while (owing <= owed.row_count() && !owed.is_editable(owed.row(owing), "fdn_bcfkje"))
+            ++owing;
+        return owing <= owed.row_count() ? owing : 0;
+    };
+    // The first sale that owes with a receipt taken, and the first with none.
+    std::vector<int> owing_sales{0, 0};
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !(owing_sales[0] && owing_sales[1]); ++row) {
+        desk.select("dw_1", row);
+        int& kind = owing_sales[desk.grid("dw_5").row_count() > 0 ? 0 : 1];
+        if (first_owing() > 0 && !kind)
+            kind = row;
+    }
+    ASSERT_TRUE(owing_sales[0] && owing_sales[1]) << "the sample office lacks a kind of sale that owes";
+    for (const bool paid : {true, false}) {
+        const int row = owing_sales[paid ? 0 : 1];
+        const std::string sale = paid ? "a sale with some paid" : "a sale with nothing paid";
+        desk.select("dw_1", row);
+        desk.double_click("dw_2", first_owing(), "fdn_sqje");
+        const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
+        desk.click("收据收款");
+        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << sale;
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << sale;
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
+    }
     desk.close();
 }
 

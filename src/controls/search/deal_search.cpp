@@ -89,7 +89,7 @@ void find_deals(DataStore& list, const Sql& condition) {
     list.retrieve_where(condition);
     // What was found is what the operator works in next: its list comes back into sight if it had yielded.
     if (auto* shown = dynamic_cast<QWidget*>(&list))
-        layout_widgets::bring_into_sight(*shown);
+        layout_widgets::take_room(*shown);
     const int hidden = list.row_count(Buffer::filtered);
     set_status(hidden > 0
                    ? QString("另有 %1 条记录被筛选条件隐藏。单击“筛选”，不写条件而确定，即可全部显示。").arg(hidden)

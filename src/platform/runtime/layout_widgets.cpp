@@ -127,7 +127,12 @@ int Scroller::kept_height(int bar) const {
     field.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &field, this);
     const int line =
         style()->sizeFromContents(QStyle::CT_LineEdit, &field, {0, fontMetrics().height() + 2}, this).height() + gap;
-    return std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
+    return giving_way_ ? bar : std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
+}
+
+void Scroller::give_way(bool giving) {
+    if (std::exchange(giving_way_, giving) != giving)
+        updateGeometry();
 }
 
 bool Scroller::event(QEvent* event) {

@@ -25,11 +25,14 @@ inline constexpr int gap = 6;
 // for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
 // drag a folded one open; what he drags stays as he left it until the splitter is resized.
 //
-// The pane that the keyboard is in is the one worked in. Where that is one that yields, it keeps its room in turn and
-// the others yield to it, so that a list that the operator searches or moves into comes back into sight; a click on
-// the handle of a folded pane opens it and takes the keyboard into it. The keyboard coming back to where it went out,
-// with the window or as a dialog closes, leaves the panes as they stand. Nothing moves under the pointer: a pane that
-// the operator clicks into takes its room once the mouse has rested, and not once he types, which moves no pane.
+// The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
+// is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
+// into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. The
+// keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
+// and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
+// opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane.
+// Nothing moves under the pointer: a pane that the operator clicks into takes its room once the mouse has rested, and
+// not once he types, which moves no pane.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
@@ -39,7 +42,10 @@ public:
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
     // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
     // from another pane.
-    void bring_into_sight(int pane, QWidget* into = nullptr);
+    void take_room(int pane, QWidget* into = nullptr);
+    // Opens `pane`, where it has folded, as far as shows where the cursor stands in `into` within it, the others
+    // keeping their room.
+    void bring_into_sight(int pane, QWidget& into);
     // Whether the keyboard, gone into `pane`, would have it take its room back from the others.
     bool would_take_room(int pane) const;
 
@@ -58,6 +64,9 @@ private:
     std::vector<int> yielding_now() const;
     void mark_yielding();
     void work_in(int pane);
+    // The program has put the keyboard into `into`, in `pane`, which shows where it stands in no more than that.
+    void glimpse(int pane, QWidget& into);
+    bool glimpsed() const;
     // Once the click that took the keyboard into `pane` is done, and no other follows it, that pane is worked in,
     // unless a key was pressed meanwhile.
     void work_in_after_click(QWidget* pane);
@@ -88,9 +97,26 @@ private:
     QMetaObject::Connection following_;
     bool yielded_ = false;
     bool dragged_ = false;
+    // The pane opened as far as shows the cursor that the program put there, and how far.
+    QPointer<QWidget> glimpsed_;
+    int glimpse_ = 0;
+    // The pane that gives way to it, or -1.
+    int giving_ = -1;
 };
 
-// Brings each folded pane that holds `widget` into sight, as if the operator had moved into it.
+// A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
+class ShowsCursor {
+public:
+    virtual int least_showing_cursor() const = 0;
+
+protected:
+    ~ShowsCursor() = default;
+};
+
+// Brings each folded pane that holds `widget` into sight, as if the operator had moved into it, as his search does.
+void take_room(QWidget& widget);
+// Opens each folded pane that holds `widget`, where the program puts the keyboard, as far as shows where its cursor
+// stands, the others keeping their room.
 void bring_into_sight(QWidget& widget);
 
 // Whether `pane` is one of a splitter that yields.
@@ -140,6 +166,9 @@ public:
     QSize sizeHint() const override;
     // One that scrolls only one way keeps the room that its content needs the other way, and that of its bar.
     QSize minimumSizeHint() const override;
+    // Where the pane that holds it gives up room to another, one that scrolls down keeps no more than its bar, so that
+    // its fields scroll before the lists beside them lose their rows.
+    void give_way(bool giving);
 
 protected:
     bool event(QEvent* event) override;
@@ -167,6 +196,7 @@ private:
     Holds holds_;
     QScrollArea* area_ = nullptr;
     mutable QSize content_hint_;
+    bool giving_way_ = false;
 };
 
 // Items side by side, as a row lays them out, while they fit; where they do not, as many to a line as fit, in their

@@ -36,7 +36,7 @@ protected:
         const QList<int> sizes = splitter->sizes();
         for (const int pane : {after - 1, after})
             if (sizes.value(pane, -1) == 0)
-                return splitter->bring_into_sight(pane);
+                return splitter->take_room(pane);
     }
 
 private:
@@ -108,14 +108,17 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     // Watched from before the keyboard first comes into it.
     FocusReasons::last();
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
-    // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
-    // its room back, and the others yield to it. By a key, that is done once the key has been handled. By the mouse,
-    // once its buttons are up and have rested for as long as a double click takes, so that what the pointer is on, a
-    // row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves the
-    // panes as they stand. Nor does the keyboard moving within a pane other than by a key, as to the editor of a cell
-    // that he types into: typing leaves the buttons beside the field where they were. The keyboard coming back to the
-    // control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless
-    // he took it there by a key or a click: the panes stand as he left them.
+    // The pane that the operator takes the keyboard into, where it has yielded some of its room, becomes the one worked
+    // in: it has its room back, and the others yield to it. By a key, that is done once the key has been handled. By
+    // the mouse, once its buttons are up and have rested for as long as a double click takes, so that what the pointer
+    // is on, a row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves
+    // the panes as they stand. Nor does the keyboard moving within a pane other than by a key, as to the editor of a
+    // cell that he types into: typing leaves the buttons beside the field where they were. The keyboard coming back to
+    // the control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless
+    // he took it there by a key or a click: the panes stand as he left them. Nor is the program putting it into a pane
+    // laid out to yield, as a save does on the list of records, where the operator goes on reading what he has just
+    // saved: one that has folded opens only as far as shows the cursor, and folds again once the keyboard goes on to
+    // another pane. Put into one of the others, as 新增 does, it gives that its room back.
     settling_ = new QTimer(this);
     settling_->setSingleShot(true);
     connect(settling_, &QTimer::timeout, this, [this] { settle(); });
@@ -131,12 +134,23 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         if (!from_here && now == std::exchange(left_, nullptr) && !moved_by_key(reason) && !by_mouse)
             return;
         QWidget* pane = pane_of(*this, now);
-        if (!moved_by_key(reason) && !by_mouse && from_here && pane_of(*this, before) == pane)
+        const int index = indexOf(pane);
+        if (glimpsed_ && glimpsed_ != pane) {
+            glimpsed_ = nullptr;
+            yield_room();
+        }
+        const bool by_program = !moved_by_key(reason) && !by_mouse;
+        if (by_program && marked(index)) {
+            if (sizes().value(index, -1) == 0)
+                glimpse(index, *now);
+            return;
+        }
+        if (by_program && from_here && pane_of(*this, before) == pane)
             return;
         if (by_mouse)
             return work_in_after_click(pane);
         clicked_ = nullptr;
-        if (would_take_room(indexOf(pane)))
+        if (would_take_room(index))
             QMetaObject::invokeMethod(
                 this,
                 [this, pane = QPointer(pane)] {
@@ -202,9 +216,9 @@ void Splitter::yield(int pane) {
     mark_yielding();
 }
 
-void Splitter::bring_into_sight(int pane, QWidget* into) {
-    // One in sight stays as it is, and so do the others.
-    if (pane < 0 || pane >= count() || sizes().value(pane) > 0)
+void Splitter::take_room(int pane, QWidget* into) {
+    // One in sight stays as it is, and so do the others, unless it only shows the cursor.
+    if (pane < 0 || pane >= count() || (sizes().value(pane) > 0 && widget(pane) != glimpsed_))
         return;
     work_in(pane);
     // The keyboard leaves another pane, which may fold now; from elsewhere it stays where it is.
@@ -215,15 +229,45 @@ void Splitter::bring_into_sight(int pane, QWidget* into) {
         stop->setFocus(Qt::OtherFocusReason);
 }
 
+void take_room(QWidget& widget) {
+    for (QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
+        if (auto* splitter = dynamic_cast<Splitter*>(inner->parentWidget()))
+            splitter->take_room(splitter->indexOf(inner), &widget);
+}
+
+void Splitter::bring_into_sight(int pane, QWidget& into) {
+    if (pane >= 0 && pane < count() && sizes().value(pane) == 0)
+        glimpse(pane, into);
+}
+
 void bring_into_sight(QWidget& widget) {
     for (QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
         if (auto* splitter = dynamic_cast<Splitter*>(inner->parentWidget()))
-            splitter->bring_into_sight(splitter->indexOf(inner), &widget);
+            splitter->bring_into_sight(splitter->indexOf(inner), widget);
+}
+
+void Splitter::glimpse(int pane, QWidget& into) {
+    // What the control that shows the cursor, `into` or one in it, can do without of its least.
+    const ShowsCursor* shows = dynamic_cast<const ShowsCursor*>(&into);
+    const QWidget* showing = &into;
+    for (const QWidget* inner : into.findChildren<const QWidget*>())
+        if (!shows && (shows = dynamic_cast<const ShowsCursor*>(inner)))
+            showing = inner;
+    const int spared = shows ? std::max(length(showing->minimumSizeHint()) - shows->least_showing_cursor(), 0) : 0;
+    glimpsed_ = widget(pane);
+    glimpse_ = std::max(least(pane) - spared, 1);
+    dragged_ = false;
+    yield_room();
+}
+
+bool Splitter::glimpsed() const {
+    return glimpsed_ && yields(indexOf(glimpsed_));
 }
 
 void Splitter::work_in(int pane) {
     if (pane == worked_ || pane < 0)
         return;
+    glimpsed_ = nullptr;
     const bool before = marked(worked_);
     worked_ = pane;
     if (before == marked(worked_) && !marked(worked_))
@@ -334,6 +378,7 @@ void Splitter::yield_room() {
         }
     }
     const bool short_of_room = spare < needed;
+    int giving = -1;
     const bool across = orientation() == Qt::Horizontal;
     if (!short_of_room && !yielded_ && !across)
         return;
@@ -360,20 +405,36 @@ void Splitter::yield_room() {
             sizes[pane] = given(pane);
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
+        // The pane that shows where the program put the cursor has the room that shows it, from the first of the
+        // others, whose fields scroll down in what is left them.
+        if (const int shown = glimpsed() ? indexOf(glimpsed_) : -1; shown >= 0 && keeping >= 0) {
+            sizes[keeping] += sizes[shown] - glimpse_;
+            sizes[shown] = glimpse_;
+            giving = keeping;
+        }
     }
     // Given again what they were given, they would ask to be laid out again, without end.
-    if (short_of_room == yielded_ && sizes == asked_ && (short_of_room || !across || sizes == this->sizes()))
+    if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ &&
+        (short_of_room || !across || sizes == this->sizes()))
         return;
     yielded_ = short_of_room;
     asked_ = sizes;
+    giving_ = giving;
     // One that yields is made as low as is left it, however little, and folds whole; the others keep their own least.
-    for (int pane = 0; pane < count(); ++pane)
+    // The one that gives way to a pane that shows the cursor scrolls its fields in what is left it.
+    for (int pane = 0; pane < count(); ++pane) {
         if (yields(pane))
             widget(pane)->setMinimumSize(short_of_room && sizes[pane] > 0 ? QSize(1, 1) : QSize(0, 0));
+        else if (pane == giving)
+            widget(pane)->setMinimumSize(QSize(1, 1));
         else
             widget(pane)->setMinimumSize(marked(pane) ? QSize(0, 0) : least_set_.value(pane));
+        for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
+            if (auto* fields = dynamic_cast<Scroller*>(inner))
+                fields->give_way(pane == giving);
+    }
     setSizes(sizes);
-    if (!short_of_room)
+    if (!short_of_room || giving >= 0)
         return;
     // The splitter shares its room out in proportion, and may leave one that keeps its room a pixel short.
     QList<int> given = this->sizes();

@@ -1033,7 +1033,15 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     };
     form->field->setFocus();
     expect("in the form", 0, 240, form->field);
+    // Put there by the program, as a save puts it on the list of records, the list shows it and the form keeps its
+    // place in the window.
     found->field->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(found->height(), 100);
+    EXPECT_EQ(splitter->minimumSizeHint().height(), 200 + handle);
+    form->field->setFocus();
+    expect("back in the form from the program's", 0, 240, form->field);
+    found->field->setFocus(Qt::TabFocusReason);
     expect("into the list by a key", 100, 140, found->field);
     form->field->setFocus();
     expect("back in the form", 0, 240, form->field);
@@ -1042,7 +1050,7 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     expect("a click on its handle", 100, 140, found->field);
     form->field->setFocus();
     expect("in the form again", 0, 240, form->field);
-    layout_widgets::bring_into_sight(*found->field);
+    layout_widgets::take_room(*found->field);
     expect("a search", 100, 140, found->field);
 }
 
@@ -1141,7 +1149,7 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
     rest();
     expect("into the form by a click", 0, 240, form->field);
     outside->setFocus(Qt::MouseFocusReason);
-    layout_widgets::bring_into_sight(*found);
+    layout_widgets::take_room(*found);
     expect("a search from outside", 100, 140, outside);
     QTest::mouseClick(form->field, Qt::LeftButton);
     rest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/layout_widgets.h"
 #include "platform/views/datawindow.h"
 #include "platform/views/grid/headings.h"
 #include "platform/views/lines.h"
@@ -13,7 +14,7 @@ class QScrollBar;
 // more to make than a whole form. It only draws and scrolls: what the mouse and the keys do in the cells is for the
 // grid that owns it to say. Sections are the columns shown, lines are those of `Lines`; both count from 0, and every
 // line is as high as the others.
-class GridTable final : public QWidget {
+class GridTable final : public QWidget, public layout_widgets::ShowsCursor {
 public:
     // Room between a cell's edge and its text.
     static constexpr int padding = 6;
@@ -42,6 +43,8 @@ public:
 
     // Where the cells show, and their editors with them. The places below are in it.
     QWidget* cells() const { return cells_; }
+    // Its headings and the current row.
+    int least_showing_cursor() const override { return headings_.height() + line_height_; }
     int line_height() const { return line_height_; }
     int width_of(int section) const { return widths_[section]; }
     int x_of(int section) const { return starts_[section] - across_offset_; }
