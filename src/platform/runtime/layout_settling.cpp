@@ -105,7 +105,7 @@ QStringList cut_off_controls(const QWidget& window) {
     QStringList found;
     const QRect bounds = window.rect();
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
+        if (!control->isVisibleTo(&window) || control->isWindow())
             continue;
         if (auto* view = dynamic_cast<const DataWindow*>(control))
             for (const QString& value : view->cut_short())
@@ -136,7 +136,8 @@ QStringList cut_off_controls(const QWidget& window) {
         const QLayoutItem* item = layout ? item_of(*layout, control) : nullptr;
         const QSize least = item ? item->minimumSize() : QSize();
         const bool squeezed = item && (control->width() < least.width() || control->height() < least.height());
-        if (!bounds.contains(place) || squeezed) {
+        // One given no room at all stands nowhere, and is cut off only where its layout asks room for it.
+        if ((!control->size().isEmpty() && !bounds.contains(place)) || squeezed) {
             const QString name =
                 control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
             found << QString("%1 (%2 x %3, needs %4 x %5)")

@@ -832,6 +832,48 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
     }
 }
 
+// A list under a form that scrolls, with its buttons beside it, as a window that receives visitors has them.
+class w_test_list_beside final : public Window {
+public:
+    using Parameter = QString;
+
+    explicit w_test_list_beside(const QString& definition)
+        : Window({.title = "意向", .size = {700, 300}}), view(named("dw_1", new DataWindow(definition))),
+          button(new QPushButton("新增意向")) {
+        auto* form = new QWidget;
+        form->setMinimumHeight(400);
+        form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        Column{Scroll{form, Qt::Vertical}, Row{Grow{view}, Column{button, stretch}}}.fill(this, 8);
+    }
+
+    DataWindow* view;
+    QPushButton* button;
+};
+
+// A list that comes to scroll across as its window is laid out, given less width, shows its bar at its foot, and the
+// buttons beside it stay level with its top. Showing the bar laid the window out again within that layout, which then
+// went on with the places that it had worked out before: the bar was left no height and the buttons stood lower.
+TEST_F(Grid, a_list_that_comes_to_scroll_across_as_it_is_laid_out_shows_its_bar_and_its_neighbours_keep_their_places) {
+    [[maybe_unused]] static const bool registered = register_window<w_test_list_beside>("w_test_list_beside");
+    desk.open("w_test_list_beside", QString("d_test_schedule"));
+    auto& window = *static_cast<w_test_list_beside*>(desk.window());
+    const GridTable& list = *table_of(*window.view);
+    for (const int width : {900, 420, 900, 380}) {
+        desk.run([&] { window.resize(width, 300); });
+        const QScrollBar& bar = list.bar_across();
+        const bool scrolls = bar.maximum() > 0;
+        EXPECT_EQ(scrolls, width < 900) << width;
+        EXPECT_EQ(bar.isVisible(), scrolls) << width;
+        if (scrolls) {
+            EXPECT_EQ(bar.height(), bar.sizeHint().height()) << width;
+            EXPECT_EQ(bar.mapTo(&window, QPoint(0, bar.height())).y(),
+                      window.view->mapTo(&window, QPoint(0, window.view->height() - 1)).y())
+                << width << ": the bar stands at the foot of the list";
+        }
+        EXPECT_EQ(window.button->y(), window.view->y()) << width;
+    }
+}
+
 class Accounts : public EditingTest {
 protected:
     Accounts() : EditingTest("d_test_accounts") {}

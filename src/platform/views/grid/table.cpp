@@ -254,8 +254,11 @@ void GridTable::arrange() {
     across_.setRange(0, beyond);
     across_.setPageStep(cells_->width());
     across_.setSingleStep(40);
+    // Shown or hidden once the layout that placed this has ended: showing it lays out the windows around it at once,
+    // and that layout would then go on with the places that it had worked out before, the bar's and those of what
+    // follows this in it.
     if (across_.isHidden() == (beyond > 0))
-        across_.setVisible(beyond > 0);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     update();
     cells_->update();
     moved();
@@ -523,6 +526,12 @@ void GridTable::paintEvent(QPaintEvent* event) {
 
 void GridTable::resizeEvent(QResizeEvent*) {
     arrange();
+}
+
+bool GridTable::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && across_.isHidden() == (across_.maximum() > 0))
+        across_.setVisible(across_.maximum() > 0);
+    return QWidget::event(event);
 }
 
 void GridTable::changeEvent(QEvent* event) {
