@@ -37,6 +37,10 @@ bool ask_if_on_file(DataWindow& form, const QString& column, const QString& ques
 void check_number(DataStore& form, NumberRules rules) {
     const bool missing = form.get("fds_khbh").is_blank();
     if (missing || is_on_file(form, "fds_khbh")) {
+        // A customer on file keeps the number that he is known by: another customer's typed over it is refused, not
+        // swapped unasked for the next free one.
+        if (!missing && !form.current().is_new())
+            rules.taken = BadNumber::refuse;
         if ((missing ? rules.missing : rules.taken) == BadNumber::refuse)
             refuse_at(form, "fds_khbh", missing ? "请输入客户编号！" : "客户编号输入重复，请检查！");
         form.set("fds_khbh", f_getkhbh());

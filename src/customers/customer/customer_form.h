@@ -39,7 +39,8 @@ QString look_up_customer(const Sql& condition = {});
 // The small button beside the form, for that. Tab reaches it, and Enter passes it by.
 class uo_c_basebutton* customer_button(std::function<void()> action);
 
-// What is done about a customer number that is missing, or that another customer has.
+// What is done about a customer number that is missing, or that another customer has. A taken number is replaced
+// only for a customer not yet stored, whose number was a proposal; one on file is refused it.
 enum class BadNumber { refuse, replace };
 struct NumberRules {
     BadNumber missing = BadNumber::refuse;

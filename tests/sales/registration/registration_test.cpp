@@ -70,6 +70,28 @@ DB_TEST_F(Registration, a_change_by_its_key_starts_in_the_sale) {
     EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_2."));
 }
 
+// 修改 opens the buyer all but his name, as 预约登记 opens its customer. A buyer on file keeps his number, or the one
+// typed for him, and another customer's is refused, where it was swapped unasked for the next free one.
+DB_TEST_F(Registration, a_buyer_on_file_keeps_his_number_or_the_one_typed_for_him) {
+    add_customer("李四"); // 000001
+    const QString buyer = add_customer("张三");
+    add_sale(buyer, unit(1));
+    open_and_find();
+    desk.click("修改");
+    const DataWindow& customer = desk.grid("dw_2");
+    EXPECT_FALSE(customer.is_editable(customer.current(), "fds_khmc"));
+    EXPECT_TRUE(customer.is_editable(customer.current(), "fds_khbh"));
+    desk.fill("dw_2", {{"fds_khbh", "000001"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.see("客户编号输入重复，请检查！");
+    EXPECT_EQ(desk.focused(), "dw_2.fds_khbh");
+    const auto number = [&] { return sqlca.value("select fds_khbh from tb_kh_khzlb where fds_khbm = ?"_sql(buyer)); };
+    EXPECT_EQ(number(), "000002");
+    desk.fill("dw_2", {{"fds_khbh", "000777"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(number(), "000777");
+}
+
 // Pinyin typed into a discount or a price gives no Chinese; the buyer's name takes the word chosen.
 DB_TEST_F(Registration, a_discount_and_a_price_take_no_chinese_from_an_input_method) {
     desk.open("w_xs_xsdj");

@@ -147,6 +147,76 @@ DB_TEST_F(Reservations, a_change_by_its_key_starts_in_the_reservation) {
     EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_1."));
 }
 
+// What 新增 and 修改 open of the customer, for a salesperson limited to his own records: a new one whole; one on file
+// all but his name, which 客户更名 changes; nothing of a reservation that a sale took over or that was cancelled. A
+// customer on file keeps his number, or the number typed for him, and another customer's is refused, where a new
+// customer's proposed number is swapped for the next free one.
+DB_TEST_F(Reservations, the_customer_opens_as_far_as_the_reservation_may_be_changed) {
+    const auto restore = qScopeGuard([] { gi_fdb_ckqx = false; });
+    const Fields own{{"fds_xsybm", salesperson}};
+    const QString buyer = add_customer("王五"); // 000001
+    add_sale(buyer, unit(2), {.reservation = add_reservation(buyer, unit(2), own)});
+    Fields cancelled = own;
+    cancelled.push_back({"fds_yyzt", deal_state::cancelled});
+    add_reservation(add_customer("李四"), "", cancelled);
+    const QString live = add_customer("张三"); // 000003
+    add_reservation(live, unit(1), own);
+    sit_down(salesperson);
+    gi_fdb_ckqx = true;
+    desk.open("w_xs_yydj");
+
+    const QStringList fields{"fds_khbh", "fds_khmc", "fdb_khxb", "fds_zjh",
+                             "fds_lxdh", "fds_sjhm", "fds_yzbm", "fds_txdz"};
+    QStringList on_file = fields;
+    on_file.removeOne("fds_khmc");
+    const struct {
+        const char* step;
+        QString name;
+        bool cancelled = false;
+        QStringList open;
+    } cases[] = {{"修改", "张三", false, on_file},
+                 {"修改", "王五", false, {}},
+                 {"修改", "李四", true, {}},
+                 {"新增", "", false, fields}};
+    for (const auto& one : cases) {
+        desk.fill("cbx_1", one.cancelled ? "1" : "0");
+        desk.click("查找");
+        if (!one.name.isEmpty())
+            desk.select("dw_6", int(listed().indexOf(one.name)) + 1);
+        desk.click(one.step);
+        QStringList open;
+        bool salesman_open = true;
+        desk.run([&] {
+            const DataWindow &customer = desk.grid("dw_1"), &reservation = desk.grid("dw_2");
+            for (const QString& field : fields)
+                if (customer.is_editable(customer.current(), field))
+                    open << field;
+            salesman_open = reservation.is_editable(reservation.current(), "fds_xsybm");
+        });
+        EXPECT_EQ(open, one.open) << one.step << one.name.toStdString();
+        EXPECT_FALSE(salesman_open) << one.step << one.name.toStdString();
+    }
+
+    desk.fill("dw_1", {{"fds_khmc", "赵敏"}, {"fds_khbh", "000001"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    const QString added = stored("fds_khbm", "C000000004").text();
+    EXPECT_EQ(of_customer("fds_khbh", added), "000004");
+
+    desk.fill("cbx_1", "0");
+    desk.click("查找");
+    desk.select("dw_6", int(listed().indexOf("张三")) + 1);
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khbh", "000001"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.see("客户编号输入重复，请检查！");
+    EXPECT_EQ(desk.focused(), "dw_1.fds_khbh");
+    EXPECT_EQ(of_customer("fds_khbh", live), "000003");
+    desk.fill("dw_1", {{"fds_khbh", "000777"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(of_customer("fds_khbh", live), "000777");
+    expect_invariants();
+}
+
 DB_TEST_F(Reservations, the_units_of_interest_change_only_while_the_reservation_is_edited) {
     const QString customer = add_customer("张三");
     const QString code = add_reservation(customer, unit(1));
