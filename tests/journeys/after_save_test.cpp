@@ -321,7 +321,7 @@ DB_TEST_F(EveryCycle, a_save_that_stores_leaves_the_cursor_where_the_operator_wo
                         cycle->second.choose(name);
                         if (cycle->second.command)
                             desk.click(cycle->second.command);
-                        if (cycle->second.command == QString("新增")) {
+                        if (cycle->second.command == QString("新增") || cycle->second.command == QString("修改")) {
                             const QString at = desk.focused();
                             EXPECT_TRUE(at.contains('.') && !desk.grid(at.section('.', 0, 0)).is_read_only())
                                 << name.toStdString() << " new at " << at.toStdString();
