@@ -362,6 +362,7 @@ EditOneAtATime::EditOneAtATime(DataWindow& records, EditManner manner, Adding ad
 
 void EditOneAtATime::open_editing() {
     protect(false);
+    form().setFocus();
 }
 
 DataRow EditOneAtATime::add() {

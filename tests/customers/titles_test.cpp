@@ -132,6 +132,8 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     desk.click("新增");
     desk.click("保存");
     desk.click("修改");
+    // The cursor is in the loan, where typing changes it, not on the button clicked.
+    EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_3."));
     desk.fill("dw_3", {{"fdn_ajje", "120000"}, {"fdn_ajnx", "10"}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_ajqs"), 120);
     EXPECT_EQ(desk.grid("dw_3").get("fdn_bzje"), 12000);

@@ -295,7 +295,8 @@ protected:
 
 // Each window of the menus that adds or changes records, as a page of the frame, saved so that the record is stored,
 // by its key from the field that was filled last and by a click on 保存: the cursor is then on that record in the list
-// of the window's records, or on the window's first stop, and never in a field that the save locked.
+// of the window's records, or on the window's first stop, and never in a field that the save locked. 新增 puts him
+// in a field of the new record, where typing fills it.
 DB_TEST_F(EveryCycle, a_save_that_stores_leaves_the_cursor_where_the_operator_works_on) {
     desk.open("w_frame");
     while (desk.window_class() != "w_frame")
@@ -320,6 +321,11 @@ DB_TEST_F(EveryCycle, a_save_that_stores_leaves_the_cursor_where_the_operator_wo
                         cycle->second.choose(name);
                         if (cycle->second.command)
                             desk.click(cycle->second.command);
+                        if (cycle->second.command == QString("新增") || cycle->second.command == QString("修改")) {
+                            const QString at = desk.focused();
+                            EXPECT_TRUE(at.contains('.') && !desk.grid(at.section('.', 0, 0)).is_read_only())
+                                << name.toStdString() << " new at " << at.toStdString();
+                        }
                         cycle->second.fill(name);
                         if (by_key) {
                             EXPECT_TRUE(desk.focused().contains('.')) << desk.focused().toStdString();

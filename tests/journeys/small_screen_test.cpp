@@ -290,6 +290,81 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_button_of_a_window_is_i
     });
 }
 
+// Where the operator reads a control from: the pane of a splitter that it stands in, or the content that scrolls in
+// it, or else its window.
+const QWidget& reading_part(const QWidget& control) {
+    for (const QWidget* holder = &control; holder->parentWidget(); holder = holder->parentWidget()) {
+        const QWidget* parent = holder->parentWidget();
+        const auto* area =
+            parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        if (holder->isWindow() || qobject_cast<const QSplitter*>(parent) || (area && area->viewport() == parent))
+            return *holder;
+    }
+    return *control.window();
+}
+
+// A control by its name, or else its text or its kind.
+QString name_of(const QWidget& control) {
+    if (!control.objectName().isEmpty())
+        return control.objectName();
+    const QString text = control.property("text").toString();
+    return text.isEmpty() ? QString(control.metaObject()->className()) : text;
+}
+
+// Tab goes down each part of a window as the operator reads it, top to bottom and left to right: once round the
+// window, no part has Tab go up its screen other than from its last stop back to its first, or on to a column at the
+// right. The fields of one form are its own to order.
+DB_TEST_F(FrameOnSmallScreen, tab_goes_down_each_part_of_a_window_as_it_is_read) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        const QWidget* start = QApplication::focusWidget();
+        if (&window == find_window("w_frame") || !start || !window.isAncestorOf(start))
+            return;
+        // Each control that Tab stops at once round, with where it stands in its part.
+        struct Stop {
+            const QWidget* control;
+            const QWidget* part;
+            QRect place;
+        };
+        std::vector<Stop> round;
+        std::set<const QWidget*> seen;
+        const QWidget* last = nullptr;
+        for (int pressed = 0; pressed < 300; ++pressed) {
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus || !window.isAncestorOf(focus) || (focus != last && !seen.insert(focus).second))
+                break;
+            last = focus;
+            const QWidget* control = focus;
+            for (const QWidget* holder = focus; holder != &window; holder = holder->parentWidget())
+                if (dynamic_cast<const DataWindow*>(holder))
+                    control = holder;
+            const QWidget& part = reading_part(*control);
+            const bool same = !round.empty() && round.back().control == control;
+            if (!same)
+                round.push_back({control, &part, QRect(control->mapTo(&part, QPoint()), control->size())});
+            // Within a list that takes typing Tab goes from cell to cell, and Ctrl+Tab out of it.
+            const auto* view = dynamic_cast<const DataWindow*>(control);
+            desk.press(Qt::Key_Tab,
+                       same && view && view->definition().style == Style::grid ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        std::map<const QWidget*, std::vector<const Stop*>> parts;
+        for (const Stop& stop : round)
+            parts[stop.part].push_back(&stop);
+        for (const auto& [part, stops] : parts) {
+            int ups = 0;
+            QStringList order;
+            for (size_t index = 0; index < stops.size(); ++index) {
+                const Stop& stop = *stops[index];
+                const Stop& next = *stops[(index + 1) % stops.size()];
+                order << QString("%1 (%2)").arg(name_of(*stop.control)).arg(stop.place.top());
+                // Up to a column at the right is on to the next column.
+                if (next.place.bottom() < stop.place.top() && next.place.left() < stop.place.right())
+                    ++ups;
+            }
+            EXPECT_LE(ups, 1) << item.window.toStdString() << ": " << order.join(", ").toStdString();
+        }
+    });
+}
+
 // 房源检索 shows all of the wishes that it is asked for, its units giving up some of their rows on a low screen.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_search_for_units_shows_all_of_its_wishes, Engine::sqlite) {
     sample::Opener opener;

@@ -40,6 +40,9 @@ void list_in_order(QWidget* widget, LaidOut& order) {
         for (int i = 0; i < splitter->count(); ++i)
             list_in_order(splitter->widget(i), order);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        // What stands at the right of the tabs comes after them on their line, before the page below.
+        if (QWidget* corner = tabs->cornerWidget())
+            list_in_order(corner, order);
         for (int i = 0; i < tabs->count(); ++i)
             list_in_order(tabs->widget(i), order);
     } else if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget()) {
@@ -243,6 +246,11 @@ void order_tabs_after(QWidget* before, QWidget* holder) {
     LaidOut order{{before}, {before}};
     list_in_order(holder, order);
     chain(order);
+}
+
+void order_tabs_again(QWidget* holder) {
+    if (QWidget* before = holder->previousInFocusChain(); before != holder)
+        order_tabs_after(before, holder);
 }
 
 void keep_out_of_view(QWidget& window, std::initializer_list<QWidget*> controls) {

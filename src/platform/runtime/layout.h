@@ -130,6 +130,8 @@ struct Tabs : LayoutItem {
 void order_tabs_as_laid_out(QWidget* window);
 // Puts the controls of `holder`, made after its window was laid out, right after `before` in that order.
 void order_tabs_after(QWidget* before, QWidget* holder);
+// Puts the controls of `holder`, moved within it, in the order in which they now stand, where it stands in that order.
+void order_tabs_again(QWidget* holder);
 
 // Gives a control its object name: `QLineEdit* room = named("sle_1", new QLineEdit);`
 template <class Widget>

@@ -1,5 +1,6 @@
 #include "platform/runtime/layout_widgets.h"
 
+#include "platform/runtime/layout.h"
 #include "platform/runtime/stand_in.h"
 #include "platform/runtime/window.h"
 
@@ -482,8 +483,10 @@ TabsBeside::TabsBeside(QTabWidget* tabs, QWidget* beside) : tabs_(tabs), beside_
 
 void TabsBeside::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (side_by_side() != at_corner_)
+    if (side_by_side() != at_corner_) {
         arrange(!at_corner_);
+        order_tabs_again(this);
+    }
 }
 
 bool TabsBeside::side_by_side() const {

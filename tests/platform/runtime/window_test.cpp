@@ -1218,6 +1218,49 @@ TEST(Layouts, controls_beside_the_tabs_go_above_them_rather_than_hide_one) {
     }
 }
 
+// Tab goes through the controls beside the tabs where they stand: after the tab bar while they share its line, before
+// it once they have gone above it, and the page's fields come last, as the operator reads them down the screen.
+TEST(Layouts, tab_reaches_the_controls_beside_the_tabs_where_they_stand) {
+    QWidget window;
+    auto* field = named("field", new QLineEdit);
+    auto* tabs = new QTabWidget;
+    auto* commands = new QWidget;
+    Row{named("order", new QPushButton("购房订单")), named("audit", new QPushButton("销售审核"))}.fill(commands);
+    Column{field, Tabs{tabs, {{"付款事件", named("schedule", new QLineEdit)}, {"签约信息", new QLineEdit}}, commands}}
+        .fill(&window);
+    tabs->tabBar()->setObjectName("tabs");
+    order_tabs_as_laid_out(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int both = tabs->tabBar()->sizeHint().width() + commands->sizeHint().width();
+    const struct {
+        int width;
+        QStringList stops;
+    } cases[] = {{both + 100, {"tabs", "order", "audit", "schedule", "field"}},
+                 {commands->sizeHint().width() + 20, {"order", "audit", "tabs", "schedule", "field"}},
+                 {both + 100, {"tabs", "order", "audit", "schedule", "field"}}};
+    for (const auto& [width, stops] : cases) {
+        window.resize(width, 300);
+        for (int round = 0; round < 2; ++round)
+            QApplication::processEvents();
+        ASSERT_EQ(tabs->cornerWidget() == commands, width > both) << width;
+        field->setFocus();
+        QStringList forward;
+        for (qsizetype step = 0; step < stops.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(forward.join(' ').toStdString(), stops.join(' ').toStdString()) << width;
+        QStringList back;
+        for (qsizetype step = 0; step < stops.size(); ++step) {
+            back.prepend(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        }
+        EXPECT_EQ(back.join(' ').toStdString(), stops.join(' ').toStdString()) << width;
+    }
+}
+
 // A page behind another asks for none of its width, so that a window is as wide as the page in front needs; brought
 // forward, it asks for its room, and so does the split beside it, as it does again once the page goes behind.
 TEST(Layouts, a_page_asks_for_its_width_only_while_it_is_in_front) {
