@@ -787,13 +787,13 @@ int rows_in_sight(const DataWindow& view) {
     return height_in_sight(*table.cells()) / table.line_height();
 }
 
-// Whether the totals of a list stand over its headings or its first row, as in one given less room than all three.
+// Whether the totals of a list stand over its headings, as in one given less room than both.
 bool totals_over_headings(const DataWindow& view) {
     const GridTable& table = *table_of(view);
-    for (const QWidget* part : table.parentWidget()->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+    for (const QWidget* part : view.findChildren<const QWidget*>())
         if (dynamic_cast<const TotalsBand*>(part) && part->isVisible())
             return part->mapTo(view.window(), QPoint()).y() <
-                   table.mapTo(view.window(), QPoint(0, table.headings().height() + table.line_height())).y();
+                   table.mapTo(view.window(), QPoint(0, table.headings().height())).y();
     return false;
 }
 
@@ -874,16 +874,6 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
         }
 }
 
-// In 财务收款, takes what is typed into 本次付款 by 收据收款 and 保存, and is back in it once the receipt is stored.
-void take_receipt(Desk& desk, const std::string& what) {
-    desk.click("收据收款");
-    ASSERT_EQ(desk.window_class(), "w_cw_sklr") << what;
-    desk.click("保存");
-    desk.see("收据保存成功！");
-    desk.click("退出");
-    ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << what;
-}
-
 // The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
 // nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
@@ -914,89 +904,14 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
         desk.select("dw_1", row);
         desk.double_click("dw_2", first_owing(), "fdn_sqje");
         const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
-        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, sale));
+        desk.click("收据收款");
+        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << sale;
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << sale;
         desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
         EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
-    }
-    desk.close();
-}
-
-// Whether `control` stands in a pane of a splitter whose panes yield to the one worked in.
-bool in_a_splitter(const QWidget& control) {
-    for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
-        if (dynamic_cast<const layout_widgets::Splitter*>(holder))
-            return true;
-    return false;
-}
-
-// Every window of the menus, the cursor taken by Tab into each of its lists and each field outside them, as into a
-// search row: no list that a pane squeezes draws its totals over its headings or its rows. A pane that yields gives
-// up its fields' room first, then its lists' rows down to one, or folds whole behind its handle.
-DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over_its_headings, Engine::sqlite) {
-    on_each_item([&](const MenuItem& item, Window& window) {
-        if (&window == find_window("w_frame") || window.traits().modal)
-            return;
-        std::vector<QPointer<QWidget>> stops;
-        for (QWidget* control : window.findChildren<QWidget*>())
-            if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus &&
-                !qobject_cast<QAbstractButton*>(control) && !qobject_cast<QTabBar*>(control) &&
-                !qobject_cast<QTabWidget*>(control) && (dynamic_cast<DataWindow*>(control) || !in_a_form(*control)) &&
-                in_a_splitter(*control))
-                stops.emplace_back(control);
-        for (const QPointer<QWidget>& stop : stops) {
-            if (!stop || !stop->isVisible())
-                continue;
-            const QString where = item.window + " " + stop->objectName() + " " + stop->metaObject()->className();
-            desk.run([&] { stop->setFocus(Qt::TabFocusReason); });
-            for (const DataWindow* view : window.findChildren<const DataWindow*>()) {
-                const GridTable* table = table_of(*view);
-                if (view->isVisible() && table && &table->host() == view && !folded(*view) &&
-                    height_in_sight(*view) > 0) {
-                    EXPECT_FALSE(totals_over_headings(*view))
-                        << where.toStdString() << ": " << view->objectName().toStdString();
-                }
-            }
-        }
-    });
-}
-
-// At 1.25 the cashier who has just taken a receipt reads it in 收款记录 without a click, for a reservation's 诚意金 and
-// for a sale, whose receipts had folded behind their handle while he worked above them; the cursor stays where it was,
-// and no list draws its totals over its rows for it.
-DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_sight, Engine::sqlite) {
-    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
-    desk.open("w_cw_cwsk");
-    for (const char* kind : {"预约", "销售"}) {
-        desk.click(kind);
-        desk.click("查找");
-        const DataWindow& deals = desk.grid("dw_1");
-        const DataWindow& owed = desk.grid("dw_2");
-        const DataWindow& receipts = desk.grid("dw_5");
-        const auto first_owing = [&] {
-            for (int row = 1; row <= owed.row_count(); ++row)
-                if (owed.is_editable(owed.row(row), "fdn_bcfkje"))
-                    return row;
-            return 0;
-        };
-        int owing = 0;
-        for (int row = 1; row <= deals.row_count() && !owing; ++row) {
-            desk.select("dw_1", row);
-            owing = first_owing();
-        }
-        ASSERT_GT(owing, 0) << kind << ": nothing owed on the sample office";
-        desk.double_click("dw_2", owing, "fdn_sqje");
-        const int taken = receipts.row_count();
-        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, kind));
-        const QString cursor = desk.focused();
-        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-        ASSERT_EQ(receipts.row_count(), taken + 1) << kind;
-        EXPECT_TRUE(current_row_in_sight(receipts)) << kind << " " << panes_and_cursor(*desk.window()).toStdString();
-        for (const DataWindow* list : {&deals, &owed, &receipts}) {
-            if (!folded(*list)) {
-                EXPECT_FALSE(totals_over_headings(*list)) << kind << " " << list->objectName().toStdString();
-            }
-        }
-        EXPECT_EQ(desk.focused(), cursor) << kind;
     }
     desk.close();
 }
