@@ -148,12 +148,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
-
-private:
-    // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
-    // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
-    // whole line at its top where one starts near enough.
-    void bring_into_view(QWidget& control);
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
