@@ -764,6 +764,34 @@ TEST_F(Grid, a_list_cuts_no_short_value_and_scrolls_instead) {
     }
 }
 
+// Where a list scrolls across all the same, a text that its definition made wider than its values leaves the room that
+// they do not use to the columns after it, cutting none of them: 付款方式's 事件摘要, given 40 characters, had 取费方式
+// and 取值方式 out of sight at 1.25 with no event in it.
+TEST_F(Grid, a_text_given_more_room_than_its_values_leaves_it_to_the_columns_after_it_where_the_list_scrolls) {
+    const int character = dw.fontMetrics().horizontalAdvance(u'0');
+    desk.run([&] {
+        dw.set_definition("d_test_reservations"), dw.retrieve();
+        dw.set_read_only(true);
+        dw.column("project").change([](ColumnDef& column) { column.width = 40; });
+        desk.window()->resize(560, 320);
+    });
+    const auto in_sight = [&] {
+        QStringList columns;
+        for (int section = 0; section < table().section_count(); ++section)
+            if (table().x_of(section) >= 0 &&
+                table().x_of(section) + table().width_of(section) <= table().cells()->width())
+                columns << table().column(section).name;
+        return columns;
+    };
+    EXPECT_GT(table().bar_across().maximum(), 0) << "it still scrolls across";
+    EXPECT_EQ(in_sight(), QStringList({"project", "code", "phone", "card"}));
+    EXPECT_LE(dw.cell_rect(dw.row(1), "project").width(), 22 * character);
+    EXPECT_EQ(dw.cut_short(), QStringList());
+    const auto row = dw.row(1);
+    EXPECT_LE(dw.fontMetrics().horizontalAdvance(row.shown("project")),
+              dw.cell_rect(row, "project").width() - 2 * GridTable::padding);
+}
+
 // The cells' texts and ticks, the row numbers and the headings are laid down from pictures of them kept from an
 // earlier painting.
 TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {

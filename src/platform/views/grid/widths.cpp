@@ -114,8 +114,10 @@ void ColumnWidths::fit() {
     const int character = this->character();
     // What each needs, what it could do without, and how much of the spare room it should get.
     std::vector<int> widths, slack, appetite;
-    // And what a text that is only read could do without at most, where the first is not enough.
-    std::vector<int> more_slack;
+    // And what a text that is only read could do without at most, where the first is not enough; and the room that a
+    // text was given beyond what its values and its heading need, which it leaves to the columns after it where the
+    // grid scrolls across all the same.
+    std::vector<int> more_slack, unused;
     for (int section = 0; section < table_.section_count(); ++section) {
         const ColumnDef& column = table_.column(section);
         const int heading = table_.headings().width_needed(section);
@@ -139,6 +141,7 @@ void ColumnWidths::fit() {
         const bool read = !table_.host().may_edit(column.name);
         more_slack.push_back(squeezed && read ? std::max(width - std::max(heading, totals_.value(column.name)), 0)
                                               : slack.back());
+        unused.push_back(squeezed ? std::max(width - std::max(least, needed), 0) : 0);
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
@@ -156,6 +159,9 @@ void ColumnWidths::fit() {
     else if (spare < 0 && typed_beyond(widths, room) && -spare <= sum(more_slack))
         // Rather than leave the column that is typed into beyond the edge.
         share(widths, spare, more_slack);
+    else if (spare < 0)
+        for (std::size_t section = 0; section < widths.size(); ++section)
+            widths[section] -= unused[section];
     else if (spare > 0)
         // A few columns in a wide window stay together, where the eye can follow a row.
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);

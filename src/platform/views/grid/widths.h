@@ -14,7 +14,9 @@ class GridTable;
 // columns before it that have none widens its own only by what they leave it, so that the amounts above it stay in
 // sight. A longer text gives up room, down to 20 characters, when that lets every column into a window that is a
 // little too narrow, and shows whole under the pointer; and before a column that is typed into is left beyond the
-// edge, a text that is only read gives up more, down to its heading. Where that is not enough, a column typed into that
+// edge, a text that is only read gives up more, down to its heading. Where the grid scrolls across all the same, a text
+// that the definition made wider than its values need gives up what they leave, down to 20 characters, so that the
+// columns after it come into sight. Where that is not enough, a column typed into that
 // was in sight stays in sight, and the first columns scroll out to the left, until the operator sizes a column himself.
 class ColumnWidths {
 public:
