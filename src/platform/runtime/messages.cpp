@@ -307,8 +307,24 @@ QString choose_directory(const QString& title, const QString& start) {
     return choose(QFileDialog::AcceptOpen, QFileDialog::Directory, title, {}, start);
 }
 
+// Where no program takes the file, the operator is told where it is; Qt's own warning of that in English, from the
+// desktop's services or from a platform that has none, is left out of the log, and whatever else it says meanwhile goes
+// on as before.
+QtMessageHandler logging_before_handing = nullptr;
+
 bool hand_to_desktop(const QString& path) {
-    return outside.open_document ? outside.open_document(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (outside.open_document)
+        return outside.open_document(path);
+    logging_before_handing =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& place, const QString& text) {
+            const bool no_program =
+                type == QtWarningMsg && (text.startsWith("Unable to detect a launcher for") ||
+                                         text.contains("does not support QPlatformServices::openDocument"));
+            if (!no_program && logging_before_handing)
+                logging_before_handing(type, place, text);
+        });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(logging_before_handing); });
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void open_document(const QString& path) {

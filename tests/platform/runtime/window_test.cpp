@@ -309,6 +309,23 @@ TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
     }
 }
 
+// A workbook that no program on the desk opens is told as saved, with its path, and the log stays quiet of it.
+TEST(Windows, a_file_that_no_program_opens_is_told_as_saved_and_the_log_keeps_quiet) {
+    static QStringList logged;
+    Desk desk;
+    outside.open_document = {};
+    const QString file = desk.file("报表.xls");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", desk.file("无程序").toLocal8Bit());
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    desk.run([&] { open_document(file); });
+    qInstallMessageHandler(before);
+    qputenv("PATH", path);
+    EXPECT_EQ(desk.read_box(), "文件已保存为：\n" + QDir::toNativeSeparators(file));
+    EXPECT_EQ(logged.filter("xls").join('\n').toStdString(), "");
+}
+
 // A file dialog starts where the last file was chosen, as the desktop's own do: 数据恢复 in the folder that 数据备份
 // has just written to, and an export there too; a folder that has gone since gives the working directory again.
 TEST(Windows, a_file_dialog_starts_in_the_folder_of_the_file_last_chosen) {
