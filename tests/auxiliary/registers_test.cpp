@@ -114,6 +114,37 @@ DB_TEST_F(Registers, an_estate_is_filed_under_the_region_it_names) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_fz_lpxxb where fdb_scbs = 0"_sql), 1);
 }
 
+// In 楼盘信息, 广告管理 and 媒体管理 the entry that adds a region, a type, a medium or a title heads its list, above
+// the entries on file, where the operator reads the list from its top.
+DB_TEST_F(Registers, the_entry_that_adds_to_a_list_stands_at_its_top) {
+    const struct {
+        const char* window;
+        std::vector<std::pair<QString, QString>> columns;
+    } registers[] = {
+        {"w_fz_lpxx", {{"fds_lpqybm", "新增楼盘区域"}, {"fds_lpxx", "新增楼盘类型"}}},
+        {"w_fz_gggl", {{"fds_mtlx", "新增媒体类型"}, {"fds_mtmc", "新增媒体"}}},
+        {"w_fz_mtgl", {{"fds_mtlx", "新增媒体类型"}, {"fds_zw", "新增职务"}}},
+    };
+    sqlca.execute(R"(
+        insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm)
+        values ('00100001', '00100001', '033001', '晚报', '001')
+    )"_sql);
+    for (const auto& [window, columns] : registers) {
+        desk.open(window);
+        if (QString(window) == "w_fz_gggl")
+            desk.select("tv_1", {"滨江花园"});
+        desk.click("新增");
+        for (const auto& [column, adding] : columns) {
+            desk.run([&] { desk.grid("dw_1").focus_on(column); });
+            const QStringList items = desk.items(column);
+            ASSERT_GT(items.size(), 1) << window << " " << column.toStdString();
+            EXPECT_EQ(items.first(), adding) << window;
+            EXPECT_FALSE(items.mid(1).contains(adding)) << window;
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(Registers, the_advert_list_counts_the_live_adverts_and_sums_their_fees_with_thousands) {
     struct Advert {
         const char* key;

@@ -15,7 +15,7 @@ public:
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {Column{advert, Row{stretch, content, pictures}}, 2}});
         edits({advert}, "有数据尚未保存，你需要保存吗？", Answer::no);
-        use_dictionary(*advert, {{"fds_mtlx", "新增媒体类型"}});
+        use_dictionary(*advert, {{"fds_mtlx", "新增媒体类型"}}, DataWindow::ListPlace::top);
         // Another type empties the medium; a type cleared leaves it.
         advert->after_change("fds_mtlx", [this](DataRow row) {
             if (row["fds_mtlx"].text().isEmpty())
@@ -23,7 +23,8 @@ public:
             row.set("fds_mtmc", "");
             offer_media_of(row["fds_mtlx"].text());
         });
-        advert->add_list_command("fds_mtmc", "新增媒体", [this](DataRow row) { add_medium(row); });
+        advert->add_list_command(
+            "fds_mtmc", "新增媒体", [this](DataRow row) { add_medium(row); }, DataWindow::ListPlace::top);
         advert->insert_row();
         set_editing(false);
     }

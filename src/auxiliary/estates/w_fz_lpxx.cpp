@@ -21,7 +21,8 @@ public:
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {Column{Scroll{estate, Qt::Vertical}, Row{stretch, pictures}}, 3}});
         edits({estate}, "有数据尚未保存，你需要保存吗？", Answer::no);
-        use_dictionary(*estate, {{"fds_lpqybm", "新增楼盘区域"}, {"fds_lpxx", "新增楼盘类型"}});
+        use_dictionary(*estate, {{"fds_lpqybm", "新增楼盘区域"}, {"fds_lpxx", "新增楼盘类型"}},
+                       DataWindow::ListPlace::top);
         // A region added on the spot from the form is a new branch of the tree.
         estate->after_change("fds_lpqybm", [this](DataRow row) {
             const QString region = row["fds_lpqybm"].text();

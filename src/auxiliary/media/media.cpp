@@ -15,7 +15,7 @@ QString medium_adding_right() {
 }
 
 void prepare_medium_form(DataWindow& form) {
-    use_dictionary(form, {{"fds_mtlx", "新增媒体类型"}, {"fds_zw", "新增职务"}});
+    use_dictionary(form, {{"fds_mtlx", "新增媒体类型"}, {"fds_zw", "新增职务"}}, DataWindow::ListPlace::top);
 }
 
 void wf_save_check(DataWindow& form) {

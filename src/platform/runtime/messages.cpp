@@ -190,20 +190,28 @@ public:
 QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString& title, const QString& filter,
                QString start) {
     require_no_transaction(title);
-    if (start.isEmpty())
-        start = work_file(accept == QFileDialog::AcceptSave ? offered_name(filter) : QString());
-    if (outside.choose_file)
-        return outside.choose_file(start);
-    FileDialog dialog(asking_window(), title, start, filter);
-    // Qt's own, which speaks Chinese whatever the desktop speaks.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(chinese_file_details(&dialog));
-    dialog.setAcceptMode(accept);
-    dialog.setFileMode(mode);
-    const auto follow = [&dialog](const QString& chosen) { dialog.setDefaultSuffix(first_suffix(chosen)); };
-    follow(filter);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (start.isEmpty()) {
+        // A folder that has gone since is not offered.
+        const QString folder = QFileInfo(outside.last_folder).isDir() ? outside.last_folder : work_file({});
+        start = accept == QFileDialog::AcceptSave ? QDir(folder).filePath(offered_name(filter)) : folder;
+    }
+    const QString chosen = [&] {
+        if (outside.choose_file)
+            return outside.choose_file(start);
+        FileDialog dialog(asking_window(), title, start, filter);
+        // Qt's own, which speaks Chinese whatever the desktop speaks.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(chinese_file_details(&dialog));
+        dialog.setAcceptMode(accept);
+        dialog.setFileMode(mode);
+        const auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(first_suffix(filter)); };
+        follow(filter);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }();
+    if (!chosen.isEmpty())
+        outside.last_folder = mode == QFileDialog::Directory ? chosen : QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 // It lives as long as the application, which Qt requires of it.
@@ -299,8 +307,24 @@ QString choose_directory(const QString& title, const QString& start) {
     return choose(QFileDialog::AcceptOpen, QFileDialog::Directory, title, {}, start);
 }
 
+// Where no program takes the file, the operator is told where it is; Qt's own warning of that in English, from the
+// desktop's services or from a platform that has none, is left out of the log, and whatever else it says meanwhile goes
+// on as before.
+QtMessageHandler logging_before_handing = nullptr;
+
 bool hand_to_desktop(const QString& path) {
-    return outside.open_document ? outside.open_document(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (outside.open_document)
+        return outside.open_document(path);
+    logging_before_handing =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& place, const QString& text) {
+            const bool no_program =
+                type == QtWarningMsg && (text.startsWith("Unable to detect a launcher for") ||
+                                         text.contains("does not support QPlatformServices::openDocument"));
+            if (!no_program && logging_before_handing)
+                logging_before_handing(type, place, text);
+        });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(logging_before_handing); });
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void open_document(const QString& path) {

@@ -39,8 +39,10 @@ bool try_again(const Refusal& refusal, const QString& leave = "取消");
 Answer ask_yes_no(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 
 // Empty when cancelled. `filter` is Qt's: "Excel 文件 (*.xls);;Text 文件 (*.txt)". A name typed without an extension
-// gets that of the chosen filter. Without a `start`, a file to save is offered a name in the working directory: the
-// one that the window in front gives its files, by default its title and the day ("销售登记_2026-03-01.xls").
+// gets that of the chosen filter. Without a `start`, a dialog starts in the folder of the file last chosen, as the
+// desktop's own do (数据恢复 where 数据备份 has just written), or else in the working directory; a file to save is
+// offered a name there: the one that the window in front gives its files, by default its title and the day
+// ("销售登记_2026-03-01.xls").
 QString choose_file_to_open(const QString& title, const QString& filter, const QString& start = {});
 QString choose_file_to_save(const QString& title, const QString& filter, const QString& start = {});
 QString choose_directory(const QString& title, const QString& start = {});
@@ -86,6 +88,8 @@ struct Outside {
     std::function<bool(const QString& path)> open_document;
     // Every print goes to the PDF file that this names.
     std::function<QString()> print_file;
+    // The folder of the file last chosen in a dialog, which the desktop remembers for the next one.
+    QString last_folder;
 };
 inline Outside outside;
 

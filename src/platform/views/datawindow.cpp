@@ -327,16 +327,18 @@ bool DataWindow::is_preview() const {
     return parts_->preview != nullptr;
 }
 
-void DataWindow::add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command) {
+void DataWindow::add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command,
+                                  ListPlace place) {
     const QString name = known_column(definition(), column).name;
     std::erase_if(parts_->list_commands,
                   [&](const ListCommand& old) { return old.column == name && old.text == text; });
-    parts_->list_commands.push_back({name, text, std::move(command)});
+    parts_->list_commands.push_back({name, text, std::move(command), place});
 }
 
 std::vector<DataWindow::ListCommand> DataWindow::list_commands(const QString& column) const {
     std::vector<ListCommand> commands = parts_->list_commands;
     std::erase_if(commands, [&](const ListCommand& command) { return command.column != column; });
+    std::ranges::stable_partition(commands, [](const ListCommand& command) { return command.place == ListPlace::top; });
     return commands;
 }
 

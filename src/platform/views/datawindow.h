@@ -57,12 +57,17 @@ public:
     void set_preview(bool on);
     bool is_preview() const;
 
-    // An entry at the end of a column's drop-down list that runs `command` instead of being a value.
-    void add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command);
+    // An entry of a column's drop-down list that runs `command` instead of being a value, at the list's end or above
+    // its first value.
+    enum class ListPlace { end, top };
+    void add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command,
+                          ListPlace place = ListPlace::end);
     struct ListCommand {
         QString column, text;
         std::function<void(DataRow)> run;
+        ListPlace place = ListPlace::end;
     };
+    // Those at the top first, each part in the order added.
     std::vector<ListCommand> list_commands(const QString& column) const;
 
     // Asked before the operator moves to another row; false keeps him where he is.

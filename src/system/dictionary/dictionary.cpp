@@ -26,14 +26,15 @@ QString take_added(DataWindow& view, const QString& column, const QString& code)
 
 } // namespace
 
-void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts) {
+void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts, DataWindow::ListPlace adding) {
     for (const ColumnDef& column : std::vector(view.definition().columns)) {
         if (column.list != "ddw_sjzd" || column.tag.isEmpty())
             continue;
         const QString name = column.name;
         view.set_list_condition(name, "fds_bm = ?"_sql(dictionary_kind(column.tag)));
-        view.add_list_command(name, add_texts.contains(name) ? add_texts.at(name) : "新增" + column.label,
-                              [&view, name](DataRow) { f_zdwh(view, name); });
+        view.add_list_command(
+            name, add_texts.contains(name) ? add_texts.at(name) : "新增" + column.label,
+            [&view, name](DataRow) { f_zdwh(view, name); }, adding);
         view.add_list_command(name, "取消选择", [name](DataRow row) { row.enter(name, ""); });
     }
 }

@@ -5,8 +5,9 @@
 
 // Makes every column that is written {list: ddw_sjzd, tag: <kind>}, the kind named as in database/dictionary_kinds.h,
 // offer the entries of its kind, followed by 新增…, which adds one on the spot, and 取消选择. `add_texts` names the
-// first by column, where "新增" + label will not do.
-void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts = {});
+// first by column, where "新增" + label will not do; `adding` may put it above the entries instead.
+void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts = {},
+                    DataWindow::ListPlace adding = DataWindow::ListPlace::end);
 
 // Lets the operator add an entry of the column's kind, and enters it in the current row. Returns its code, or "".
 QString f_zdwh(DataWindow& view, const QString& column);

@@ -309,6 +309,44 @@ TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
     }
 }
 
+// A workbook that no program on the desk opens is told as saved, with its path, and the log stays quiet of it.
+TEST(Windows, a_file_that_no_program_opens_is_told_as_saved_and_the_log_keeps_quiet) {
+    static QStringList logged;
+    Desk desk;
+    outside.open_document = {};
+    const QString file = desk.file("报表.xls");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", desk.file("无程序").toLocal8Bit());
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    desk.run([&] { open_document(file); });
+    qInstallMessageHandler(before);
+    qputenv("PATH", path);
+    EXPECT_EQ(desk.read_box(), "文件已保存为：\n" + QDir::toNativeSeparators(file));
+    EXPECT_EQ(logged.filter("xls").join('\n').toStdString(), "");
+}
+
+// A file dialog starts where the last file was chosen, as the desktop's own do: 数据恢复 in the folder that 数据备份
+// has just written to, and an export there too; a folder that has gone since gives the working directory again.
+TEST(Windows, a_file_dialog_starts_in_the_folder_of_the_file_last_chosen) {
+    Desk desk;
+    const QString folder = desk.file("备份");
+    QDir().mkpath(folder);
+    const QString databases = "DataBase Files (*.DB *.db)";
+    desk.will_choose_file(folder + "/office.db");
+    desk.run([&] { choose_file_to_save("选择保存路径", databases); });
+    desk.run([&] { choose_file_to_open("恢复文件选择", databases); });
+    desk.open("w_named", "销售月报表");
+    desk.run([] { choose_file_to_save("保存文件", "PDF 文件 (*.pdf)"); });
+    QDir(folder).removeRecursively();
+    desk.run([] { choose_file_to_save("保存文件", "PDF 文件 (*.pdf)"); });
+    desk.run([&] { choose_file_to_open("恢复文件选择", databases); });
+    ASSERT_EQ(desk.offered_files().size(), 5);
+    EXPECT_EQ(QFileInfo(desk.offered_files()[0]).absolutePath(), work_file({}));
+    EXPECT_EQ(desk.offered_files().mid(1),
+              (QStringList{folder, folder + "/销售月报表.pdf", work_file("销售月报表.pdf"), work_file({})}));
+}
+
 // Qt's dialog would take 报"表.db for several names and write 表.db into the working directory: the name is refused and
 // the dialog stays open for another, which it gives as typed.
 TEST(Windows, a_file_name_with_a_double_quotation_mark_is_refused_in_the_dialog) {

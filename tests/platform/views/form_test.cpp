@@ -207,6 +207,28 @@ TEST_F(Form, a_list_command_runs_instead_of_becoming_the_value) {
     EXPECT_EQ(typed("fee"), "首期款");
 }
 
+// A command may stand above the values, as a register's 新增… does: each entry, picked by its name or by the keys from
+// the value held, does what it says, and the value held is the one marked where the list drops down.
+TEST_F(Form, a_list_command_at_the_top_stands_above_the_values_it_offers) {
+    QStringList ran;
+    dw.add_list_command(
+        "fee", "新增费用", [&](DataRow) { ran << "新增"; }, DataWindow::ListPlace::top);
+    dw.add_list_command("fee", "清除", [&](DataRow) { ran << "清除"; });
+    desk.fill("dw_1", {{"fee", "按揭款"}});
+    EXPECT_EQ(desk.items("fee").join(' '), "新增费用 首期款 按揭款 维修基金 按揭款 清除");
+    desk.press(Qt::Key_Down, Qt::AltModifier);
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(dw.get("fee"), "03");
+    desk.press(Qt::Key_Down, Qt::AltModifier);
+    for (int entry = 0; entry < 3; ++entry)
+        desk.press(Qt::Key_Up);
+    desk.press(Qt::Key_Return);
+    desk.fill("dw_1", {{"fee", "清除"}});
+    EXPECT_EQ(ran.join(' '), "新增 清除");
+    EXPECT_EQ(dw.get("fee"), "03");
+}
+
 TEST_F(Form, a_refused_tick_springs_back) {
     dw.before_change("loan", [](Edit&) { throw Refusal("不能按揭"); });
     desk.fill("dw_1", {{"loan", "1"}});

@@ -144,6 +144,9 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     EXPECT_EQ(cell("fdn_ts"), "1");
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hkje"].number(), Decimal(300000));
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_xsdj"].number(), 8635.578584_d) << "to the places of its column";
+    // A price per square metre reads as the prices beside it do.
+    EXPECT_EQ(desk.grid("dw_1").row(1).shown("fdn_xsdj") + " " + desk.grid("dw_1").row(1).shown("fdn_xszj"),
+              "8,635.58 1,000,000.00");
     desk.fill("uo_5", "2026-03-30");
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);

@@ -767,7 +767,7 @@ DB_TEST_F(Reservations, the_analysis_counts_the_intentions_of_sincere_customers)
     }
 }
 
-// On the pages that the frame leaves a sheet on a 1024 × 768 screen and on a 1366 × 768 one at 1.25, the list of
+// On the pages that the frame leaves a sheet on a 1024 × 768 screen at the usual scale and at 1.25, the list of
 // reservations shows each item, number and telephone number whole, and so does the picker that a sale opens beside
 // 诚意编号, as a 1024 × 768 screen holds it: what does not fit, scrolls across.
 DB_TEST_F(Reservations, the_lists_show_items_numbers_and_telephones_whole_on_small_screens) {
@@ -788,7 +788,7 @@ DB_TEST_F(Reservations, the_lists_show_items_numbers_and_telephones_whole_on_sma
         return found;
     };
     log_in();
-    for (const QSize page : {QSize(1000, 600), QSize(1093, 520)}) {
+    for (const QSize page : {QSize(1000, 600), QSize(819, 520)}) {
         give_sheets_a_page(page);
         desk.open("w_xs_yydj");
         desk.click("查找");

@@ -86,10 +86,8 @@ public:
             return;
         make_list();
         list_->clear();
-        for (const Choice& choice : choices_)
-            list_->addItem(choice.name);
-        for (const auto& command : commands_)
-            list_->addItem(command.text), list_->item(list_->count() - 1)->setForeground(look::accent);
+        list_entries([this](const QString& name) { list_->addItem(name); },
+                     [this] { list_->item(list_->count() - 1)->setForeground(look::accent); });
         // A code that the list no longer offers, or none, has no entry to mark; the first must not pass for it.
         list_->setCurrentRow(currentIndex());
         dropped_ = true;
@@ -274,34 +272,46 @@ private:
         auto commands = host_.list_commands(column_.name);
         const QString text = currentText();
         const QSignalBlocker blocker(this);
-        if (choices != choices_ || commands.size() != commands_.size()) {
-            QStringList names;
-            for (const Choice& choice : choices)
-                names << choice.name;
-            clear();
-            addItems(names);
-            for (const auto& command : commands) {
-                addItem(command.text);
-                setItemData(count() - 1, look::accent, Qt::ForegroundRole);
-            }
-        }
+        const bool changed = choices != choices_ || commands.size() != commands_.size();
         choices_ = std::move(choices);
         commands_ = std::move(commands);
+        if (changed) {
+            clear();
+            list_entries([this](const QString& name) { addItem(name); },
+                         [this] { setItemData(count() - 1, look::accent, Qt::ForegroundRole); });
+        }
 
         const auto held = std::ranges::find_if(
             choices_, [this](const Choice& choice) { return choice.code.as(column_.type) == held_; });
-        if (const int place = held == choices_.end() ? -1 : static_cast<int>(held - choices_.begin());
+        if (const int place = held == choices_.end() ? -1 : leading() + static_cast<int>(held - choices_.begin());
             place != currentIndex())
             setCurrentIndex(place);
         if (text != currentText())
             setEditText(text);
     }
 
+    // The commands at the top, the values, the commands at the end: `add` takes each text, `mark` follows a command's.
+    void list_entries(const std::function<void(const QString&)>& add, const std::function<void()>& mark) const {
+        const auto top = commands_.begin() + leading();
+        for (auto command = commands_.begin(); command != top; ++command)
+            add(command->text), mark();
+        for (const Choice& choice : choices_)
+            add(choice.name);
+        for (auto command = top; command != commands_.end(); ++command)
+            add(command->text), mark();
+    }
+
+    int leading() const {
+        return static_cast<int>(
+            std::ranges::count(commands_, DataWindow::ListPlace::top, &DataWindow::ListCommand::place));
+    }
+
     void activate(int place) {
         const auto index = static_cast<std::size_t>(place);
-        if (index < choices_.size())
-            return pick(choices_[index].code);
-        const auto command = commands_.at(index - choices_.size());
+        const auto top = static_cast<std::size_t>(leading());
+        if (index >= top && index - top < choices_.size())
+            return pick(choices_[index - top].code);
+        const auto command = commands_.at(index < top ? index : index - choices_.size());
         load();
         on_command(command);
     }
