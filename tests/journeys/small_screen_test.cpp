@@ -916,4 +916,37 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
     desk.close();
 }
 
+// At 1.25 the figures that 总价折扣 makes stay in sight as the salesperson types it: the fields of 销售登记 scroll in
+// what the sale leaves them, and the figures below it take no cursor, so that no Tab would bring them into sight.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are_in_sight_as_it_is_typed,
+           Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "买家"}});
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", "1-103");
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
+    const DataWindow& sale = desk.grid("dw_3");
+    const QAbstractScrollArea* fields = scrolled_in(sale);
+    ASSERT_TRUE(fields) << "the fields do not scroll at this size";
+    // Back by keys until the fields stand at their top, and on to 总价折扣 as the salesperson goes down them.
+    for (int presses = 0; presses < 30 && fields->verticalScrollBar()->value() > 0; ++presses)
+        desk.press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(fields->verticalScrollBar()->value(), 0);
+    for (int presses = 0; presses < 30 && desk.focused() != "dw_3.fdn_yhbl"; ++presses)
+        desk.press(Qt::Key_Tab);
+    ASSERT_EQ(desk.focused(), "dw_3.fdn_yhbl");
+    // Wholly within the viewport: the field typed in, and the figures that it makes on the line below.
+    for (const char* column : {"fdn_yhbl", "fdn_xsdj", "fdn_xszj", "fdn_fcxszj"}) {
+        const QWidget* field = sale.editor(column);
+        ASSERT_TRUE(field) << column;
+        EXPECT_EQ(height_in_sight(*field), field->height()) << column;
+    }
+    desk.close();
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
 } // namespace

@@ -142,12 +142,20 @@ public:
     // A control in it that takes the keyboard comes into view, however it took it: a field that the program puts the
     // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar. What comes into
     // view is where its cursor stands, as the control tells it, so that a list taking the keyboard as its window opens
-    // leaves the window at its top, unless its cursor would be out of view there.
-    ScrollArea();
+    // leaves the window at its top, unless its cursor would be out of view there. The fields of a form, which
+    // `with_line_below` scrolls, come by the keyboard into view with the line below them as well, and stop on whole
+    // lines; a window that scrolls as a whole, or a click, shows no more than the control.
+    explicit ScrollArea(bool with_line_below);
 
 protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
+
+private:
+    // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
+    // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
+    // whole line at its top where one starts near enough.
+    void bring_into_view(QWidget& control);
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
