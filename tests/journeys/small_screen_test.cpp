@@ -936,15 +936,38 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are
     for (int presses = 0; presses < 30 && fields->verticalScrollBar()->value() > 0; ++presses)
         desk.press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(fields->verticalScrollBar()->value(), 0);
-    for (int presses = 0; presses < 30 && desk.focused() != "dw_3.fdn_yhbl"; ++presses)
+    // At each stop the fields of the buyer and of the sale stand on a whole line at the top of their viewport: none is
+    // cut there.
+    const auto cut_at_top = [&] {
+        QStringList cut;
+        for (const DataWindow* form : std::initializer_list<const DataWindow*>{&desk.grid("dw_2"), &sale})
+            for (const QWidget* field : form->findChildren<QWidget*>()) {
+                const int top = field->mapTo(fields->viewport(), QPoint()).y();
+                if (field->isVisible() && field->findChildren<QWidget*>().isEmpty() && top < 0 &&
+                    top + field->height() > 0)
+                    cut << field->objectName();
+            }
+        return cut;
+    };
+    // Where a field is as the form paints it, which is no control of its own until the cursor comes to it.
+    const auto wholly_in_sight = [&](const char* column) {
+        const QRect place = sale.cell_rect(sale.current(), column);
+        return fields->viewport()->rect().contains(
+            QRect(sale.mapTo(fields->viewport(), place.topLeft()), place.size()));
+    };
+    bool method_in_sight = false;
+    for (int presses = 0; presses < 30 && desk.focused() != "dw_3.fdn_yhbl"; ++presses) {
         desk.press(Qt::Key_Tab);
-    ASSERT_EQ(desk.focused(), "dw_3.fdn_yhbl");
-    // Wholly within the viewport: the field typed in, and the figures that it makes on the line below.
-    for (const char* column : {"fdn_yhbl", "fdn_xsdj", "fdn_xszj", "fdn_fcxszj"}) {
-        const QWidget* field = sale.editor(column);
-        ASSERT_TRUE(field) << column;
-        EXPECT_EQ(height_in_sight(*field), field->height()) << column;
+        EXPECT_EQ(cut_at_top(), QStringList()) << desk.focused().toStdString();
+        // 付款方式 below 销售状态.
+        if (desk.focused() == "dw_3.fds_gmfs")
+            method_in_sight = wholly_in_sight("fds_fsbm");
     }
+    ASSERT_EQ(desk.focused(), "dw_3.fdn_yhbl");
+    EXPECT_TRUE(method_in_sight);
+    // Wholly within the viewport: the field typed in, and the figures that it makes on the line below.
+    for (const char* column : {"fdn_yhbl", "fdn_xsdj", "fdn_xszj", "fdn_fcxszj"})
+        EXPECT_TRUE(wholly_in_sight(column)) << column;
     desk.close();
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
 }

@@ -91,11 +91,18 @@ void ScrollArea::bring_into_view(QWidget& control) {
         return;
     QWidget& content = *widget();
     const QRect field(control.mapTo(&content, QPoint()), control.size());
-    // Where each control of the content stands: those that hold others stand for them.
+    // Where each control of the content stands: those that hold others stand for them, and a form that paints its
+    // fields tells where they stand.
     std::vector<QRect> controls;
     for (const QWidget* each : content.findChildren<QWidget*>()) {
         if (!each->isVisibleTo(&content))
             continue;
+        if (const auto* form = dynamic_cast<const PaintsFields*>(each)) {
+            const QPoint at = each->mapTo(&content, QPoint());
+            for (const QRect& place : form->painted_fields())
+                controls.push_back(place.translated(at));
+            continue;
+        }
         const QList<QWidget*> within = each->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         if (std::none_of(within.begin(), within.end(),
                          [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
@@ -122,14 +129,14 @@ void ScrollArea::bring_into_view(QWidget& control) {
         top = wanted.bottom() - room + 1;
     else if (wanted.top() < top)
         top = wanted.top();
-    // It stops with a whole line at its top where one starts within a line of there, what is wanted staying in view:
-    // where its edge cuts no control.
+    // It stops with a whole line at its top, the nearest where its edge cuts no control, what is wanted staying in
+    // view.
     const auto cuts_none = [&](int edge) {
         return std::none_of(controls.begin(), controls.end(),
                             [&](const QRect& each) { return each.top() < edge && each.bottom() >= edge; });
     };
     int best = top;
-    int distance = cuts_none(top) ? 0 : field.height() + 1;
+    int distance = cuts_none(top) ? 0 : QWIDGETSIZE_MAX;
     for (const QRect& each : controls) {
         const int edge = each.top() <= field.height() ? 0 : each.top();
         if (edge >= wanted.bottom() - room + 1 && edge <= wanted.top() && std::abs(edge - top) < distance &&
