@@ -968,6 +968,11 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are
     // Wholly within the viewport: the field typed in, and the figures that it makes on the line below.
     for (const char* column : {"fdn_yhbl", "fdn_xsdj", "fdn_xszj", "fdn_fcxszj"})
         EXPECT_TRUE(wholly_in_sight(column)) << column;
+    // On from the sale's last field Tab goes down to what stands below the fields, the sale's commands or its pages,
+    // and not up to the search above them.
+    for (int presses = 0; presses < 10 && desk.focused().startsWith("dw_3."); ++presses)
+        desk.press(Qt::Key_Tab);
+    EXPECT_THAT(desk.focused().toStdString(), testing::AnyOf("cb_4", "qt_tabwidget_tabbar"));
     desk.close();
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
 }
