@@ -916,4 +916,65 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
     desk.close();
 }
 
+// At 1.25 the figures that 总价折扣 makes stay in sight as the salesperson types it: the fields of 销售登记 scroll in
+// what the sale leaves them, and the figures below it take no cursor, so that no Tab would bring them into sight.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are_in_sight_as_it_is_typed,
+           Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "买家"}});
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", "1-103");
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
+    const DataWindow& sale = desk.grid("dw_3");
+    const QAbstractScrollArea* fields = scrolled_in(sale);
+    ASSERT_TRUE(fields) << "the fields do not scroll at this size";
+    // Back by keys until the fields stand at their top, and on to 总价折扣 as the salesperson goes down them.
+    for (int presses = 0; presses < 30 && fields->verticalScrollBar()->value() > 0; ++presses)
+        desk.press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(fields->verticalScrollBar()->value(), 0);
+    // At each stop the fields of the buyer and of the sale stand on a whole line at the top of their viewport: none is
+    // cut there.
+    const auto cut_at_top = [&] {
+        QStringList cut;
+        for (const DataWindow* form : std::initializer_list<const DataWindow*>{&desk.grid("dw_2"), &sale})
+            for (const QWidget* field : form->findChildren<QWidget*>()) {
+                const int top = field->mapTo(fields->viewport(), QPoint()).y();
+                if (field->isVisible() && field->findChildren<QWidget*>().isEmpty() && top < 0 &&
+                    top + field->height() > 0)
+                    cut << field->objectName();
+            }
+        return cut;
+    };
+    // Where a field is as the form paints it, which is no control of its own until the cursor comes to it.
+    const auto wholly_in_sight = [&](const char* column) {
+        const QRect place = sale.cell_rect(sale.current(), column);
+        return fields->viewport()->rect().contains(
+            QRect(sale.mapTo(fields->viewport(), place.topLeft()), place.size()));
+    };
+    bool method_in_sight = false;
+    for (int presses = 0; presses < 30 && desk.focused() != "dw_3.fdn_yhbl"; ++presses) {
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(cut_at_top(), QStringList()) << desk.focused().toStdString();
+        // 付款方式 below 销售状态.
+        if (desk.focused() == "dw_3.fds_gmfs")
+            method_in_sight = wholly_in_sight("fds_fsbm");
+    }
+    ASSERT_EQ(desk.focused(), "dw_3.fdn_yhbl");
+    EXPECT_TRUE(method_in_sight);
+    // Wholly within the viewport: the field typed in, and the figures that it makes on the line below.
+    for (const char* column : {"fdn_yhbl", "fdn_xsdj", "fdn_xszj", "fdn_fcxszj"})
+        EXPECT_TRUE(wholly_in_sight(column)) << column;
+    // On from the sale's last field Tab goes down to what stands below the fields, the sale's commands or its pages,
+    // and not up to the search above them.
+    for (int presses = 0; presses < 10 && desk.focused().startsWith("dw_3."); ++presses)
+        desk.press(Qt::Key_Tab);
+    EXPECT_THAT(desk.focused().toStdString(), testing::AnyOf("cb_4", "qt_tabwidget_tabbar"));
+    desk.close();
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
 } // namespace

@@ -4,9 +4,11 @@
 #include "platform/runtime/stand_in.h"
 #include "platform/runtime/window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
@@ -70,11 +72,80 @@ struct TabFrame : QTabWidget {
 
 } // namespace
 
-ScrollArea::ScrollArea() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && widget() && widget()->isAncestorOf(now))
+ScrollArea::ScrollArea(bool with_line_below) {
+    connect(qApp, &QApplication::focusChanged, this, [this, with_line_below](QWidget*, QWidget* now) {
+        if (!now || !widget() || !widget()->isAncestorOf(now))
+            return;
+        // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut.
+        if (with_line_below && QGuiApplication::mouseButtons() == Qt::NoButton)
+            bring_into_view(*now);
+        else
             ensureWidgetVisible(now);
     });
+}
+
+void ScrollArea::bring_into_view(QWidget& control) {
+    ensureWidgetVisible(&control);
+    // A list shows where its cursor stands, as above; a field shows the line below it as well.
+    if (qobject_cast<const QAbstractScrollArea*>(&control))
+        return;
+    QWidget& content = *widget();
+    const QRect field(control.mapTo(&content, QPoint()), control.size());
+    // Where each control of the content stands: those that hold others stand for them, and a form that paints its
+    // fields tells where they stand.
+    std::vector<QRect> controls;
+    for (const QWidget* each : content.findChildren<QWidget*>()) {
+        if (!each->isVisibleTo(&content))
+            continue;
+        if (const auto* form = dynamic_cast<const PaintsFields*>(each)) {
+            const QPoint at = each->mapTo(&content, QPoint());
+            for (const QRect& place : form->painted_fields())
+                controls.push_back(place.translated(at));
+            continue;
+        }
+        const QList<QWidget*> within = each->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(within.begin(), within.end(),
+                         [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
+            controls.emplace_back(each->mapTo(&content, QPoint()), each->size());
+    }
+    // The line below starts with the highest control below the field, and holds those that start within its first
+    // half line.
+    QRect wanted = field;
+    int next = QWIDGETSIZE_MAX;
+    for (const QRect& each : controls)
+        if (each.top() > field.bottom())
+            next = std::min(next, each.top());
+    for (const QRect& each : controls)
+        if (each.top() >= next && each.top() < next + field.height() / 2)
+            wanted.setBottom(std::max(wanted.bottom(), each.bottom()));
+    QScrollBar& bar = *verticalScrollBar();
+    const int room = viewport()->height();
+    if (wanted.height() > room)
+        wanted = field;
+    if (wanted.height() > room)
+        return;
+    int top = bar.value();
+    if (wanted.bottom() >= top + room)
+        top = wanted.bottom() - room + 1;
+    else if (wanted.top() < top)
+        top = wanted.top();
+    // It stops with a whole line at its top, the nearest where its edge cuts no control, what is wanted staying in
+    // view.
+    const auto cuts_none = [&](int edge) {
+        return std::none_of(controls.begin(), controls.end(),
+                            [&](const QRect& each) { return each.top() < edge && each.bottom() >= edge; });
+    };
+    int best = top;
+    int distance = cuts_none(top) ? 0 : QWIDGETSIZE_MAX;
+    for (const QRect& each : controls) {
+        const int edge = each.top() <= field.height() ? 0 : each.top();
+        if (edge >= wanted.bottom() - room + 1 && edge <= wanted.top() && std::abs(edge - top) < distance &&
+            cuts_none(edge)) {
+            best = edge;
+            distance = std::abs(edge - top);
+        }
+    }
+    bar.setValue(best);
 }
 
 Scroller::Scroller(QWidget* content, Qt::Orientations ways, Holds holds)
@@ -226,7 +297,7 @@ void Scroller::grow_window() {
 }
 
 void Scroller::become_area() {
-    auto* area = new ScrollArea;
+    auto* area = new ScrollArea(holds_ == Holds::part);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(ways_ != Qt::Vertical);
     area->viewport()->setAutoFillBackground(false);

@@ -113,6 +113,16 @@ protected:
     ~ShowsCursor() = default;
 };
 
+// A control that paints its fields, as a form does where only the field with the cursor is a widget of its own: where
+// each field that shows stands in it.
+class PaintsFields {
+public:
+    virtual std::vector<QRect> painted_fields() const = 0;
+
+protected:
+    ~PaintsFields() = default;
+};
+
 // Brings each folded pane that holds `widget` into sight, as if the operator had moved into it, as his search does.
 void take_room(QWidget& widget);
 // Opens each folded pane that holds `widget`, where the program puts the keyboard, as far as shows where its cursor
@@ -142,12 +152,24 @@ public:
     // A control in it that takes the keyboard comes into view, however it took it: a field that the program puts the
     // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar. What comes into
     // view is where its cursor stands, as the control tells it, so that a list taking the keyboard as its window opens
-    // leaves the window at its top, unless its cursor would be out of view there.
-    ScrollArea();
+    // leaves the window at its top, unless its cursor would be out of view there. The fields of a form, which
+    // `with_line_below` scrolls, come by the keyboard into view with the line below them as well, and stop on whole
+    // lines; a window that scrolls as a whole, or a click, shows no more than the control.
+    explicit ScrollArea(bool with_line_below);
+
+    // Tab moves the cursor, which then comes into view as above, and no further: Qt's would bring it into view once
+    // more, with a margin that cuts the line above it.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
+
+private:
+    // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
+    // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
+    // whole line at its top where one leaves both in view.
+    void bring_into_view(QWidget& control);
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there

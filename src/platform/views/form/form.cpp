@@ -1,4 +1,5 @@
 #include "platform/runtime/kept.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
@@ -66,7 +67,7 @@ struct Text {
 
 // The current row as labelled fields in aligned columns. The fields are painted, and each gets an editor of its own
 // when the cursor first comes to it; only the one that the cursor is in, or that holds typed text, shows its editor.
-class Form final : public EditingPresentation {
+class Form final : public EditingPresentation, public layout_widgets::PaintsFields {
 public:
     explicit Form(DataWindow& host) : EditingPresentation(host), rows_(layout_of(host.definition())) {
         grid_ = new FormGrid(this);
@@ -145,6 +146,14 @@ public:
         catch_up();
         Field* found = const_cast<Form*>(this)->field(column);
         return found ? made(*found).widget() : nullptr;
+    }
+
+    std::vector<QRect> painted_fields() const override {
+        std::vector<QRect> places;
+        for (const Field& field : fields_)
+            if (field.spot->shown())
+                places.push_back(field.spot->place());
+        return places;
     }
 
     QRect cell_rect(DataRow, const QString& column) const override {
