@@ -787,13 +787,13 @@ int rows_in_sight(const DataWindow& view) {
     return height_in_sight(*table.cells()) / table.line_height();
 }
 
-// Whether the totals of a list stand over its headings, as in one given less room than both.
+// Whether the totals of a list stand over its headings or its first row, as in one given less room than all three.
 bool totals_over_headings(const DataWindow& view) {
     const GridTable& table = *table_of(view);
-    for (const QWidget* part : view.findChildren<const QWidget*>())
+    for (const QWidget* part : table.parentWidget()->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
         if (dynamic_cast<const TotalsBand*>(part) && part->isVisible())
             return part->mapTo(view.window(), QPoint()).y() <
-                   table.mapTo(view.window(), QPoint(0, table.headings().height())).y();
+                   table.mapTo(view.window(), QPoint(0, table.headings().height() + table.line_height())).y();
     return false;
 }
 
@@ -975,6 +975,45 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are
     EXPECT_THAT(desk.focused().toStdString(), testing::AnyOf("cb_4", "qt_tabwidget_tabbar"));
     desk.close();
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
+// Whether `control` stands in a pane of a splitter whose panes yield to the one worked in.
+bool in_a_splitter(const QWidget& control) {
+    for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
+        if (dynamic_cast<const layout_widgets::Splitter*>(holder))
+            return true;
+    return false;
+}
+
+// Every window of the menus, the cursor taken by Tab into each of its lists and each field outside them, as into a
+// search row: no list that a pane squeezes draws its totals over its headings or its rows. A pane that yields gives
+// up its fields' room first, then its lists' rows down to one, or folds whole behind its handle.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over_its_headings, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        std::vector<QPointer<QWidget>> stops;
+        for (QWidget* control : window.findChildren<QWidget*>())
+            if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus &&
+                !qobject_cast<QAbstractButton*>(control) && !qobject_cast<QTabBar*>(control) &&
+                !qobject_cast<QTabWidget*>(control) && (dynamic_cast<DataWindow*>(control) || !in_a_form(*control)) &&
+                in_a_splitter(*control))
+                stops.emplace_back(control);
+        for (const QPointer<QWidget>& stop : stops) {
+            if (!stop || !stop->isVisible())
+                continue;
+            const QString where = item.window + " " + stop->objectName() + " " + stop->metaObject()->className();
+            desk.run([&] { stop->setFocus(Qt::TabFocusReason); });
+            for (const DataWindow* view : window.findChildren<const DataWindow*>()) {
+                const GridTable* table = table_of(*view);
+                if (view->isVisible() && table && &table->host() == view && !folded(*view) &&
+                    height_in_sight(*view) > 0) {
+                    EXPECT_FALSE(totals_over_headings(*view))
+                        << where.toStdString() << ": " << view->objectName().toStdString();
+                }
+            }
+        }
+    });
 }
 
 } // namespace

@@ -71,7 +71,16 @@ private:
     // unless a key was pressed meanwhile.
     void work_in_after_click(QWidget* pane);
     void settle();
+    // Its least as laid out in full, however much of it a pane that yields gives up now.
     int least(int pane) const;
+    // What `pane` can do without of its least, its fields scrolling in their bar where `giving`, and its lists keeping
+    // `rows` rows of theirs: those side by side give up as much as the one that gives up most.
+    int spared(int pane, bool giving, int rows) const;
+    // The least of one that holds lists down the splitter, with a row of each with their headings and totals, and
+    // its fields' bar; none for one that holds none, which may be given less than its least.
+    int floor(int pane) const;
+    // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists.
+    void squeeze_into(int pane, int room);
     // Across, what it asks for, as a list for all its columns whole, and how panes that have room for their least
     // share it out, as near their shares as what they ask for lets them.
     int wanted(int pane) const;
@@ -102,6 +111,8 @@ private:
     int glimpse_ = 0;
     // The pane that gives way to it, or -1.
     int giving_ = -1;
+    // Of each pane, whether its fields give way, and the rows that its lists keep (0, as many as they like).
+    QList<std::pair<bool, int>> squeezed_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -121,6 +132,20 @@ public:
 
 protected:
     ~PaintsFields() = default;
+};
+
+// A list that, in a pane given less than its least, keeps fewer rows than its least has room for, down to one, with its
+// headings and its totals: never fewer, which would draw its totals over them.
+class KeepsRows {
+public:
+    virtual int row_height() const = 0;
+    // Those that its least has room for.
+    virtual int least_rows() const = 0;
+    virtual int rows_kept() const = 0;
+    virtual void keep_rows(int rows) = 0;
+
+protected:
+    ~KeepsRows() = default;
 };
 
 // Brings each folded pane that holds `widget` into sight, as if the operator had moved into it, as his search does.
@@ -191,6 +216,8 @@ public:
     // Where the pane that holds it gives up room to another, one that scrolls down keeps no more than its bar, so that
     // its fields scroll before the lists beside them lose their rows.
     void give_way(bool giving);
+    // How much less room it asks for as it gives way.
+    int room_given_way() const;
 
 protected:
     bool event(QEvent* event) override;
