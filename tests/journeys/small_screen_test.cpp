@@ -1016,4 +1016,50 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over
     });
 }
 
+// At 1.25 the cashier who has just taken a receipt reads it in 收款记录 without a click, for a reservation's 诚意金 and
+// for a sale, whose receipts had folded behind their handle while he worked above them; the cursor stays where it was,
+// and no list draws its totals over its rows for it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_sight, Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    for (const char* kind : {"预约", "销售"}) {
+        desk.click(kind);
+        desk.click("查找");
+        const DataWindow& deals = desk.grid("dw_1");
+        const DataWindow& owed = desk.grid("dw_2");
+        const DataWindow& receipts = desk.grid("dw_5");
+        const auto first_owing = [&] {
+            for (int row = 1; row <= owed.row_count(); ++row)
+                if (owed.is_editable(owed.row(row), "fdn_bcfkje"))
+                    return row;
+            return 0;
+        };
+        int owing = 0;
+        for (int row = 1; row <= deals.row_count() && !owing; ++row) {
+            desk.select("dw_1", row);
+            owing = first_owing();
+        }
+        ASSERT_GT(owing, 0) << kind << ": nothing owed on the sample office";
+        desk.double_click("dw_2", owing, "fdn_sqje");
+        const int taken = receipts.row_count();
+        desk.click("收据收款");
+        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << kind;
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << kind;
+        const QString cursor = desk.focused();
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        ASSERT_EQ(receipts.row_count(), taken + 1) << kind;
+        EXPECT_TRUE(current_row_in_sight(receipts)) << kind << " " << panes_and_cursor(*desk.window()).toStdString();
+        for (const DataWindow* list : {&deals, &owed, &receipts}) {
+            if (!folded(*list)) {
+                EXPECT_FALSE(totals_over_headings(*list)) << kind << " " << list->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(desk.focused(), cursor) << kind;
+    }
+    desk.close();
+}
+
 } // namespace

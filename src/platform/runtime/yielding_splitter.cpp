@@ -519,12 +519,21 @@ void Splitter::yield_room() {
             sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
-        // The pane that shows where the program put the cursor has the room that shows it, from the first of the
-        // others, whose fields scroll down in what is left them.
+        // The pane that shows where the program put the cursor has the room that shows it, from those that yield as
+        // far as each keeps the least that it is left open with, and then from the first of the others, whose fields
+        // scroll down in what is left them.
         if (const int shown = glimpsed() ? indexOf(glimpsed_) : -1; shown >= 0 && keeping >= 0) {
-            sizes[keeping] += sizes[shown] - glimpse_;
+            int wanting = glimpse_ - sizes[shown];
             sizes[shown] = glimpse_;
-            giving = keeping;
+            for (const int pane : open)
+                if (pane != shown) {
+                    const int kept = floors[pane] > 0 ? floors[pane] : (least(pane) + 1) / 2;
+                    const int taken = std::clamp(sizes[pane] - kept, 0, std::max(wanting, 0));
+                    sizes[pane] -= taken;
+                    wanting -= taken;
+                }
+            sizes[keeping] -= wanting;
+            giving = wanting > 0 ? keeping : -1;
         }
     }
     // Given again what they were given, they would ask to be laid out again, without end.
@@ -544,7 +553,8 @@ void Splitter::yield_room() {
             widget(pane)->setMinimumSize(QSize(1, 1));
         else
             widget(pane)->setMinimumSize(marked(pane) ? QSize(0, 0) : least_set_.value(pane));
-        squeeze_into(pane, short_of_room && yields(pane) && sizes[pane] > 0 ? sizes[pane] : QWIDGETSIZE_MAX);
+        squeeze_into(pane, short_of_room && (yields(pane) || pane == giving) && sizes[pane] > 0 ? sizes[pane]
+                                                                                                : QWIDGETSIZE_MAX);
     }
     setSizes(sizes);
     if (!short_of_room || giving >= 0)
