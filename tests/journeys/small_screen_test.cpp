@@ -874,6 +874,16 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
         }
 }
 
+// In 财务收款, takes what is typed into 本次付款 by 收据收款 and 保存, and is back in it once the receipt is stored.
+void take_receipt(Desk& desk, const std::string& what) {
+    desk.click("收据收款");
+    ASSERT_EQ(desk.window_class(), "w_cw_sklr") << what;
+    desk.click("保存");
+    desk.see("收据保存成功！");
+    desk.click("退出");
+    ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << what;
+}
+
 // The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
 // nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
@@ -904,12 +914,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
         desk.select("dw_1", row);
         desk.double_click("dw_2", first_owing(), "fdn_sqje");
         const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
-        desk.click("收据收款");
-        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << sale;
-        desk.click("保存");
-        desk.see("收据保存成功！");
-        desk.click("退出");
-        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << sale;
+        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, sale));
         desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
         EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
     }
@@ -1042,12 +1047,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_
         ASSERT_GT(owing, 0) << kind << ": nothing owed on the sample office";
         desk.double_click("dw_2", owing, "fdn_sqje");
         const int taken = receipts.row_count();
-        desk.click("收据收款");
-        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << kind;
-        desk.click("保存");
-        desk.see("收据保存成功！");
-        desk.click("退出");
-        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << kind;
+        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, kind));
         const QString cursor = desk.focused();
         desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
         ASSERT_EQ(receipts.row_count(), taken + 1) << kind;
