@@ -781,6 +781,59 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows
     desk.close();
 }
 
+// Counts the layouts asked for anywhere in the program while it lives.
+class LayoutsAsked final : public QObject {
+public:
+    LayoutsAsked() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// At 1.25 财务收款 comes to rest once the cashier tabs from the sales found into 相关交易, beside a schedule of four
+// lines whose first is paid: the panes that share the room down the window and those side by side in it lay the lists
+// out once, where they had set each other's rows back and forth without end, at full load, and nothing typed after was
+// handled. The cashier's pauses are kept, as the panes open and close in their time. A second is left it to settle,
+// after which nothing is laid out or resized any more; the window that goes on is closed.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_tabbing_into_related_deals_comes_to_rest,
+           Engine::sqlite) {
+    log_in("CW01");
+    if (desk.window_class() == "w_qkcs")
+        desk.click("退出");
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    desk.run([] { QTest::qWait(2000); });
+    for (int tabs = 0; tabs < 5 && !desk.focused().startsWith("dw_1"); ++tabs)
+        desk.press(Qt::Key_Tab);
+    ASSERT_TRUE(desk.focused().startsWith("dw_1")) << desk.focused().toStdString();
+    for (int row = 0; row < 3 && desk.shown("dw_1", "tb_kh_khzlb_fds_khmc") != "胡雪"; ++row) {
+        desk.press(Qt::Key_Down);
+        desk.run([] { QTest::qWait(1500); });
+    }
+    ASSERT_EQ(desk.shown("dw_1", "tb_kh_khzlb_fds_khmc"), "胡雪");
+    ASSERT_EQ(desk.grid("dw_2").row_count(), 4);
+    int late = 0;
+    desk.run([&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(1000);
+        const LayoutsAsked asked;
+        QTest::qWait(500);
+        late = asked.count;
+        if (late > 0)
+            desk.window()->parentWidget()->close();
+    });
+    EXPECT_LE(late, 0) << "layouts asked for after a second";
+    if (late == 0) {
+        EXPECT_TRUE(desk.focused().startsWith("dw_3")) << desk.focused().toStdString();
+        desk.close();
+    }
+}
+
 // How many rows of a list are in sight as it stands.
 int rows_in_sight(const DataWindow& view) {
     const GridTable& table = *table_of(view);
