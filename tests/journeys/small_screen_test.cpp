@@ -21,9 +21,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -166,6 +169,40 @@ bool folded(const QWidget& widget) {
     return false;
 }
 
+// Watches the program for a layout that asks for another without end: past twenty thousand asked for within a second,
+// some seven times what a window asks for as it opens, it drops each until a second goes by with fewer, so that the
+// program comes back to the test, which then fails, where it would else wait for good.
+class EndlessLayouts final : public QObject {
+public:
+    EndlessLayouts() {
+        qApp->installEventFilter(this);
+        second_.start();
+        watching = this;
+    }
+    ~EndlessLayouts() override { watching = nullptr; }
+    // The one of the test that runs.
+    static inline const EndlessLayouts* watching = nullptr;
+    // How many it has dropped.
+    int dropped = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::LayoutRequest)
+            return false;
+        if (second_.elapsed() > 1000) {
+            second_.restart();
+            asked_ = 0;
+        }
+        const bool endless = ++asked_ > 20'000;
+        dropped += endless;
+        return endless;
+    }
+
+private:
+    QElapsedTimer second_;
+    int asked_ = 0;
+};
+
 // The sample office in the frame, whose pages are what that screen leaves them below a window manager's title bar,
 // with the super user at the desk.
 class FrameOnSmallScreen : public Office {
@@ -173,6 +210,7 @@ protected:
     void SetUp() override {
         if (!on_small_screen())
             GTEST_SKIP() << "for a screen of 1024 x 768";
+        endless_.emplace();
         sqlca.execute("delete from tb_gy_czyb"_sql);
         sqlca.execute("delete from tb_gy_xtcsb"_sql);
         sample::make_office(300);
@@ -185,6 +223,12 @@ protected:
         // Where a window manager draws the title bar, the frame already stands below it.
         const bool titled = frame->frameGeometry().height() > frame->geometry().height();
         give_sheets_a_page(room->size() - QSize(0, titled ? 0 : int(20 / scale)));
+    }
+
+    void TearDown() override {
+        EXPECT_FALSE(endless_ && endless_->dropped > 0) << "a layout asked for another without end";
+        endless_.reset();
+        Office::TearDown();
     }
 
     // What of the window's working part is out of sight: a list that shows less than five rows, a form that shows
@@ -241,6 +285,9 @@ protected:
                 expect(item + " " + tabs->tabText(index));
             }
     }
+
+private:
+    std::optional<EndlessLayouts> endless_;
 };
 
 // Every window of the menus, as it opens, without scrolling it: a form with its tabs, and five rows of each list, or a
@@ -781,18 +828,59 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows
     desk.close();
 }
 
-// Counts the layouts asked for anywhere in the program while it lives.
+// Counts the layouts asked for and the resizes anywhere in the program while it lives. Past `bound` of them, it drops
+// the layouts asked for, which a program that lays itself out without end posts as it handles them, so that the wait
+// it stands in ends.
 class LayoutsAsked final : public QObject {
 public:
-    LayoutsAsked() { qApp->installEventFilter(this); }
+    explicit LayoutsAsked(int bound = 2000) : bound_(bound) { qApp->installEventFilter(this); }
     int count = 0;
+    bool beyond_bound() const { return count > bound_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize;
-        return false;
+        const bool layout = event->type() == QEvent::LayoutRequest;
+        count += layout || event->type() == QEvent::Resize;
+        return layout && beyond_bound();
     }
+
+private:
+    int bound_;
 };
+
+// Whether the program comes to rest once the operator has taken the steps of `move` at the desk: it did not lay itself
+// out without end on the way,
+// and then within a second and a half and two thousand layouts or resizes, a fifth of a second goes by in which
+// nothing anywhere is laid out or resized, as when a layout asks for another. A window that goes on is closed, so that
+// the walk goes on to the next.
+bool comes_to_rest(
+    Desk& desk, const std::string& where, const std::function<void()>& move = [] {}) {
+    const int dropped = EndlessLayouts::watching->dropped;
+    move();
+    bool rested = false;
+    int asked_for = 0;
+    desk.run([&] {
+        const LayoutsAsked asked;
+        QElapsedTimer quiet;
+        quiet.start();
+        int seen = 0;
+        for (const QDeadlineTimer bound(1500); !rested && !bound.hasExpired() && !asked.beyond_bound();) {
+            QTest::qWait(20);
+            if (std::exchange(seen, asked.count) != asked.count)
+                quiet.restart();
+            rested = quiet.elapsed() >= 200;
+        }
+        asked_for = asked.count;
+        rested = rested && EndlessLayouts::watching->dropped == dropped;
+        if (QWidget* front = desk.window(); !rested && front) {
+            auto* wrapper = qobject_cast<QMdiSubWindow*>(front->parentWidget());
+            (wrapper ? wrapper : front)->close();
+        }
+    });
+    EXPECT_TRUE(rested) << where << ": " << EndlessLayouts::watching->dropped - dropped
+                        << " layouts asked for without end, then " << asked_for << " layouts or resizes";
+    return rested;
+}
 
 // At 1.25 财务收款 comes to rest once the cashier tabs from the sales found into 相关交易, beside a schedule of four
 // lines whose first is paid: the panes that share the room down the window and those side by side in it lay the lists
@@ -817,21 +905,87 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_tabbing_into_rela
     }
     ASSERT_EQ(desk.shown("dw_1", "tb_kh_khzlb_fds_khmc"), "胡雪");
     ASSERT_EQ(desk.grid("dw_2").row_count(), 4);
-    int late = 0;
-    desk.run([&] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::qWait(1000);
-        const LayoutsAsked asked;
-        QTest::qWait(500);
-        late = asked.count;
-        if (late > 0)
-            desk.window()->parentWidget()->close();
-    });
-    EXPECT_LE(late, 0) << "layouts asked for after a second";
-    if (late == 0) {
+    if (comes_to_rest(desk, "tabbed into 相关交易", [&] { desk.press(Qt::Key_Tab); })) {
         EXPECT_TRUE(desk.focused().startsWith("dw_3")) << desk.focused().toStdString();
         desk.close();
     }
+}
+
+// The cursor taken into each pane of each splitter in `window`, by Tab to its first stop and by a click there, or on
+// its handle where it has folded: after each, the program comes to rest. Whether it did each time.
+bool each_pane_comes_to_rest(Desk& desk, Window& window, const QString& name) {
+    std::vector<std::pair<QPointer<layout_widgets::Splitter>, int>> panes;
+    for (layout_widgets::Splitter* splitter : window.findChildren<layout_widgets::Splitter*>())
+        for (int pane = 0; pane < splitter->count(); ++pane)
+            panes.emplace_back(splitter, pane);
+    for (const auto& [splitter, pane] : panes)
+        for (const bool by_click : {false, true}) {
+            if (!splitter || !splitter->isVisible() || !splitter->widget(pane)->isVisibleTo(splitter))
+                continue;
+            const std::string where = QString("%1 %2 pane %3 by %4")
+                                          .arg(name, splitter->widget(pane)->objectName())
+                                          .arg(pane)
+                                          .arg(by_click ? "a click" : "Tab")
+                                          .toStdString();
+            QWidget* stop = layout_widgets::first_stop(*splitter->widget(pane));
+            if (!stop)
+                continue;
+            const bool rested = comes_to_rest(desk, where, [&] {
+                desk.run([&] {
+                    if (!by_click)
+                        return stop->setFocus(Qt::TabFocusReason);
+                    QWidget* target = stop;
+                    QRect shown = stop->visibleRegion().boundingRect();
+                    if (shown.isEmpty() && splitter->sizes().value(pane) == 0)
+                        shown = (target = splitter->handle(pane == 0 ? 1 : pane))->rect();
+                    if (shown.isEmpty())
+                        return;
+                    QTest::mouseClick(target, Qt::LeftButton, {}, shown.center());
+                    // A click is worked on once the mouse has rested for a double click's time.
+                    QTest::qWait(QApplication::doubleClickInterval());
+                });
+            });
+            EXPECT_EQ(desk.read_box(), "") << where;
+            if (!rested)
+                return false;
+        }
+    return true;
+}
+
+// At 1.25, as at 1, every window of the menus comes to rest as it opens and as the operator moves into each of its
+// panes, by Tab and by a click, and so do 销售登记 and 财务收款 once a search has listed their deals and the one
+// current has a schedule of four lines: no window goes on laying itself out, as the panes down the window and those
+// side by side in it did, setting each other's rows back and forth without end at full load.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_comes_to_rest_wherever_the_cursor_goes,
+           Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        const QString name = QString("%1 %2").arg(item.window, item.reports);
+        if (comes_to_rest(desk, name.toStdString() + " as it opens"))
+            each_pane_comes_to_rest(desk, window, name);
+    });
+    // 1-102 胡雪, a sale whose schedule has four lines, the first paid, made current in the deals found by ↓.
+    const auto to_the_sale = [&](const QString& name, const char* schedule) {
+        const auto step = [&](const QString& what, const std::function<void()>& move) {
+            return comes_to_rest(desk, (name + " " + what).toStdString(), move);
+        };
+        ASSERT_TRUE(step("查找", [&] { desk.press(Qt::Key_F, Qt::AltModifier); }));
+        ASSERT_GT(desk.grid("dw_1").row_count(), 1) << name.toStdString();
+        ASSERT_TRUE(step("into its deals",
+                         [&] { desk.run([&] { desk.control<QWidget>("dw_1").setFocus(Qt::TabFocusReason); }); }));
+        for (int row = 0; row < 8 && desk.shown("dw_1", "tb_kh_khzlb_fds_khmc") != "胡雪"; ++row)
+            ASSERT_TRUE(step("↓", [&] { desk.press(Qt::Key_Down); }));
+        ASSERT_EQ(desk.shown("dw_1", "tb_kh_khzlb_fds_khmc"), "胡雪") << name.toStdString();
+        ASSERT_EQ(desk.grid(schedule).row_count(), 4) << name.toStdString();
+        if (each_pane_comes_to_rest(desk, *desk.window(), name + " searched"))
+            desk.close();
+    };
+    desk.open("w_xs_xsdj");
+    ASSERT_NO_FATAL_FAILURE(to_the_sale("销售登记", "dw_5"));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    ASSERT_NO_FATAL_FAILURE(to_the_sale("财务收款", "dw_2"));
 }
 
 // How many rows of a list are in sight as it stands.
