@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTabWidget;
@@ -71,11 +72,17 @@ private:
     // unless a key was pressed meanwhile.
     void work_in_after_click(QWidget* pane);
     void settle();
-    // Its least as laid out in full, however much of it a pane that yields gives up now.
+    // Its least as laid out in full, however much of it a pane that yields gives up now, as its fields and lists say.
     int least(int pane) const;
-    // What `pane` can do without of its least, its fields scrolling in their bar where `giving`, and its lists keeping
-    // `rows` rows of theirs: those side by side give up as much as the one that gives up most.
-    int spared(int pane, bool giving, int rows) const;
+    // How a pane gives up room: its fields scroll in their bar where `giving`, and its lists keep `rows` rows of theirs
+    // (0, as many as they like).
+    struct Squeeze {
+        bool giving;
+        int rows;
+    };
+    // What `pane` does without of its least, squeezed `as` that, or as its fields and lists stand now: those side by
+    // side give up as much as the one that gives up most.
+    int spared(int pane, std::optional<Squeeze> as = {}) const;
     // The least of one that holds lists down the splitter, with a row of each with their headings and totals, and
     // its fields' bar; none for one that holds none, which may be given less than its least.
     int floor(int pane) const;
@@ -111,8 +118,6 @@ private:
     int glimpse_ = 0;
     // The pane that gives way to it, or -1.
     int giving_ = -1;
-    // Of each pane, whether its fields give way, and the rows that its lists keep (0, as many as they like).
-    QList<std::pair<bool, int>> squeezed_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -216,6 +221,7 @@ public:
     // Where the pane that holds it gives up room to another, one that scrolls down keeps no more than its bar, so that
     // its fields scroll before the lists beside them lose their rows.
     void give_way(bool giving);
+    bool gives_way() const { return giving_way_; }
     // How much less room it asks for as it gives way.
     int room_given_way() const;
 

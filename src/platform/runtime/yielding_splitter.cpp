@@ -329,14 +329,14 @@ void Splitter::mark_yielding() {
 int Splitter::least(int pane) const {
     const QWidget* part = widget(pane);
     const QSize set = least_set_.value(pane, part->minimumSize());
-    const auto [giving, rows] = squeezed_.value(pane, {false, 0});
-    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) +
-           spared(pane, giving, rows);
+    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + spared(pane);
 }
 
-int Splitter::spared(int pane, bool giving, int rows) const {
-    if (orientation() == Qt::Horizontal || (!giving && rows <= 0))
+int Splitter::spared(int pane, std::optional<Squeeze> as) const {
+    if (orientation() == Qt::Horizontal || (as && !as->giving && as->rows <= 0))
         return 0;
+    const auto giving = [&](const Scroller& fields) { return as ? as->giving : fields.gives_way(); };
+    const auto rows = [&](const KeepsRows& list) { return as ? as->rows : list.rows_kept(); };
     // Down the pane, each with where it stands across.
     struct Part {
         QRect place;
@@ -348,14 +348,13 @@ int Splitter::spared(int pane, bool giving, int rows) const {
         if (!inner->isVisibleTo(part))
             continue;
         int spare = 0;
-        if (const auto* fields = dynamic_cast<const Scroller*>(inner); fields && giving)
+        if (const auto* fields = dynamic_cast<const Scroller*>(inner); fields && giving(*fields))
             spare = fields->room_given_way();
-        else if (const auto* list = dynamic_cast<const KeepsRows*>(inner); list && rows > 0)
-            spare = std::max(list->least_rows() - rows, 0) * list->row_height();
+        else if (const auto* list = dynamic_cast<const KeepsRows*>(inner); list && rows(*list) > 0)
+            spare = std::max(list->least_rows() - rows(*list), 0) * list->row_height();
         // One in fields that scroll gives up nothing more of the pane's least.
-        for (const QWidget* outer = inner->parentWidget(); giving && spare > 0 && outer != part;
-             outer = outer->parentWidget())
-            if (dynamic_cast<const Scroller*>(outer))
+        for (const QWidget* outer = inner->parentWidget(); spare > 0 && outer != part; outer = outer->parentWidget())
+            if (const auto* fields = dynamic_cast<const Scroller*>(outer); fields && giving(*fields))
                 spare = 0;
         if (spare > 0)
             parts.push_back({QRect(inner->mapTo(part, QPoint()), inner->size()), spare});
@@ -388,28 +387,25 @@ int Splitter::floor(int pane) const {
     const QWidget* part = widget(pane);
     for (const QWidget* inner : part->findChildren<const QWidget*>())
         if (dynamic_cast<const KeepsRows*>(inner) && inner->isVisibleTo(part))
-            return least(pane) - spared(pane, true, 1);
+            return least(pane) - spared(pane, Squeeze{true, 1});
     return 0;
 }
 
 void Splitter::squeeze_into(int pane, int room) {
-    std::pair<bool, int> squeezed{false, 0};
+    Squeeze squeezed{false, 0};
     // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
     // set them back here would undo that at each of its own layouts, and so have it lay out again without end.
     const bool down = orientation() == Qt::Vertical;
     if (const int full = least(pane); down && room < full) {
-        squeezed.first = true;
-        for (int rows = 5; rows >= 1 && full - spared(pane, true, squeezed.second) > room; --rows)
-            squeezed.second = rows;
+        squeezed.giving = true;
+        for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows}) > room; --rows)
+            squeezed.rows = rows;
     }
-    while (squeezed_.size() < count())
-        squeezed_ << std::pair{false, 0};
-    squeezed_[pane] = squeezed;
     for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
         if (auto* fields = dynamic_cast<Scroller*>(inner))
-            fields->give_way(pane == giving_ || squeezed.first);
+            fields->give_way(pane == giving_ || squeezed.giving);
         else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && down)
-            list->keep_rows(squeezed.second > 0 ? squeezed.second : list->least_rows());
+            list->keep_rows(squeezed.rows > 0 ? squeezed.rows : list->least_rows());
 }
 
 QSize Splitter::minimumSizeHint() const {
