@@ -21,9 +21,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -166,6 +169,40 @@ bool folded(const QWidget& widget) {
     return false;
 }
 
+// Watches the program for a layout that asks for another without end: past twenty thousand asked for within a second,
+// some seven times what a window asks for as it opens, it drops each until a second goes by with fewer, so that the
+// program comes back to the test, which then fails, where it would else wait for good.
+class EndlessLayouts final : public QObject {
+public:
+    EndlessLayouts() {
+        qApp->installEventFilter(this);
+        second_.start();
+        watching = this;
+    }
+    ~EndlessLayouts() override { watching = nullptr; }
+    // The one of the test that runs.
+    static inline const EndlessLayouts* watching = nullptr;
+    // How many it has dropped.
+    int dropped = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::LayoutRequest)
+            return false;
+        if (second_.elapsed() > 1000) {
+            second_.restart();
+            asked_ = 0;
+        }
+        const bool endless = ++asked_ > 20'000;
+        dropped += endless;
+        return endless;
+    }
+
+private:
+    QElapsedTimer second_;
+    int asked_ = 0;
+};
+
 // The sample office in the frame, whose pages are what that screen leaves them below a window manager's title bar,
 // with the super user at the desk.
 class FrameOnSmallScreen : public Office {
@@ -173,6 +210,7 @@ protected:
     void SetUp() override {
         if (!on_small_screen())
             GTEST_SKIP() << "for a screen of 1024 x 768";
+        endless_.emplace();
         sqlca.execute("delete from tb_gy_czyb"_sql);
         sqlca.execute("delete from tb_gy_xtcsb"_sql);
         sample::make_office(300);
@@ -185,6 +223,12 @@ protected:
         // Where a window manager draws the title bar, the frame already stands below it.
         const bool titled = frame->frameGeometry().height() > frame->geometry().height();
         give_sheets_a_page(room->size() - QSize(0, titled ? 0 : int(20 / scale)));
+    }
+
+    void TearDown() override {
+        EXPECT_FALSE(endless_ && endless_->dropped > 0) << "a layout asked for another without end";
+        endless_.reset();
+        Office::TearDown();
     }
 
     // What of the window's working part is out of sight: a list that shows less than five rows, a form that shows
@@ -241,6 +285,9 @@ protected:
                 expect(item + " " + tabs->tabText(index));
             }
     }
+
+private:
+    std::optional<EndlessLayouts> endless_;
 };
 
 // Every window of the menus, as it opens, without scrolling it: a form with its tabs, and five rows of each list, or a
@@ -781,19 +828,179 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows
     desk.close();
 }
 
+// Counts the layouts asked for and the resizes anywhere in the program while it lives. Past `bound` of them, it drops
+// the layouts asked for, which a program that lays itself out without end posts as it handles them, so that the wait
+// it stands in ends.
+class LayoutsAsked final : public QObject {
+public:
+    explicit LayoutsAsked(int bound = 2000) : bound_(bound) { qApp->installEventFilter(this); }
+    int count = 0;
+    bool beyond_bound() const { return count > bound_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool layout = event->type() == QEvent::LayoutRequest;
+        count += layout || event->type() == QEvent::Resize;
+        return layout && beyond_bound();
+    }
+
+private:
+    int bound_;
+};
+
+// Whether the program comes to rest once the operator has taken the steps of `move` at the desk: it did not lay itself
+// out without end on the way,
+// and then within a second and a half and two thousand layouts or resizes, a fifth of a second goes by in which
+// nothing anywhere is laid out or resized, as when a layout asks for another. A window that goes on is closed, so that
+// the walk goes on to the next.
+bool comes_to_rest(
+    Desk& desk, const std::string& where, const std::function<void()>& move = [] {}) {
+    const int dropped = EndlessLayouts::watching->dropped;
+    move();
+    bool rested = false;
+    int asked_for = 0;
+    desk.run([&] {
+        const LayoutsAsked asked;
+        QElapsedTimer quiet;
+        quiet.start();
+        int seen = 0;
+        for (const QDeadlineTimer bound(1500); !rested && !bound.hasExpired() && !asked.beyond_bound();) {
+            QTest::qWait(20);
+            if (std::exchange(seen, asked.count) != asked.count)
+                quiet.restart();
+            rested = quiet.elapsed() >= 200;
+        }
+        asked_for = asked.count;
+        rested = rested && EndlessLayouts::watching->dropped == dropped;
+        if (QWidget* front = desk.window(); !rested && front) {
+            auto* wrapper = qobject_cast<QMdiSubWindow*>(front->parentWidget());
+            (wrapper ? wrapper : front)->close();
+        }
+    });
+    EXPECT_TRUE(rested) << where << ": " << EndlessLayouts::watching->dropped - dropped
+                        << " layouts asked for without end, then " << asked_for << " layouts or resizes";
+    return rested;
+}
+
+// At 1.25 财务收款 comes to rest once the cashier tabs from the sales found into 相关交易, beside a schedule of four
+// lines whose first is paid: the panes that share the room down the window and those side by side in it lay the lists
+// out once, where they had set each other's rows back and forth without end, at full load, and nothing typed after was
+// handled. The cashier's pauses are kept, as the panes open and close in their time. A second is left it to settle,
+// after which nothing is laid out or resized any more; the window that goes on is closed.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_tabbing_into_related_deals_comes_to_rest,
+           Engine::sqlite) {
+    log_in("CW01");
+    if (desk.window_class() == "w_qkcs")
+        desk.click("退出");
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    desk.run([] { QTest::qWait(2000); });
+    for (int tabs = 0; tabs < 5 && !desk.focused().startsWith("dw_1"); ++tabs)
+        desk.press(Qt::Key_Tab);
+    ASSERT_TRUE(desk.focused().startsWith("dw_1")) << desk.focused().toStdString();
+    for (int row = 0; row < 3 && desk.shown("dw_1", "tb_kh_khzlb_fds_khmc") != "胡雪"; ++row) {
+        desk.press(Qt::Key_Down);
+        desk.run([] { QTest::qWait(1500); });
+    }
+    ASSERT_EQ(desk.shown("dw_1", "tb_kh_khzlb_fds_khmc"), "胡雪");
+    ASSERT_EQ(desk.grid("dw_2").row_count(), 4);
+    if (comes_to_rest(desk, "tabbed into 相关交易", [&] { desk.press(Qt::Key_Tab); })) {
+        EXPECT_TRUE(desk.focused().startsWith("dw_3")) << desk.focused().toStdString();
+        desk.close();
+    }
+}
+
+// The cursor taken into each pane of each splitter in `window`, by Tab to its first stop and by a click there, or on
+// its handle where it has folded: after each, the program comes to rest. Whether it did each time.
+bool each_pane_comes_to_rest(Desk& desk, Window& window, const QString& name) {
+    std::vector<std::pair<QPointer<layout_widgets::Splitter>, int>> panes;
+    for (layout_widgets::Splitter* splitter : window.findChildren<layout_widgets::Splitter*>())
+        for (int pane = 0; pane < splitter->count(); ++pane)
+            panes.emplace_back(splitter, pane);
+    for (const auto& [splitter, pane] : panes)
+        for (const bool by_click : {false, true}) {
+            if (!splitter || !splitter->isVisible() || !splitter->widget(pane)->isVisibleTo(splitter))
+                continue;
+            const std::string where = QString("%1 %2 pane %3 by %4")
+                                          .arg(name, splitter->widget(pane)->objectName())
+                                          .arg(pane)
+                                          .arg(by_click ? "a click" : "Tab")
+                                          .toStdString();
+            QWidget* stop = layout_widgets::first_stop(*splitter->widget(pane));
+            if (!stop)
+                continue;
+            const bool rested = comes_to_rest(desk, where, [&] {
+                desk.run([&] {
+                    if (!by_click)
+                        return stop->setFocus(Qt::TabFocusReason);
+                    QWidget* target = stop;
+                    QRect shown = stop->visibleRegion().boundingRect();
+                    if (shown.isEmpty() && splitter->sizes().value(pane) == 0)
+                        shown = (target = splitter->handle(pane == 0 ? 1 : pane))->rect();
+                    if (shown.isEmpty())
+                        return;
+                    QTest::mouseClick(target, Qt::LeftButton, {}, shown.center());
+                    // A click is worked on once the mouse has rested for a double click's time.
+                    QTest::qWait(QApplication::doubleClickInterval());
+                });
+            });
+            EXPECT_EQ(desk.read_box(), "") << where;
+            if (!rested)
+                return false;
+        }
+    return true;
+}
+
+// At 1.25, as at 1, every window of the menus comes to rest as it opens and as the operator moves into each of its
+// panes, by Tab and by a click, and so do 销售登记 and 财务收款 once a search has listed their deals and the one
+// current has a schedule of four lines: no window goes on laying itself out, as the panes down the window and those
+// side by side in it did, setting each other's rows back and forth without end at full load.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_comes_to_rest_wherever_the_cursor_goes,
+           Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        const QString name = QString("%1 %2").arg(item.window, item.reports);
+        if (comes_to_rest(desk, name.toStdString() + " as it opens"))
+            each_pane_comes_to_rest(desk, window, name);
+    });
+    // 1-102 胡雪, a sale whose schedule has four lines, the first paid, made current in the deals found by ↓.
+    const auto to_the_sale = [&](const QString& name, const char* schedule) {
+        const auto step = [&](const QString& what, const std::function<void()>& move) {
+            return comes_to_rest(desk, (name + " " + what).toStdString(), move);
+        };
+        ASSERT_TRUE(step("查找", [&] { desk.press(Qt::Key_F, Qt::AltModifier); }));
+        ASSERT_GT(desk.grid("dw_1").row_count(), 1) << name.toStdString();
+        ASSERT_TRUE(step("into its deals",
+                         [&] { desk.run([&] { desk.control<QWidget>("dw_1").setFocus(Qt::TabFocusReason); }); }));
+        for (int row = 0; row < 8 && desk.shown("dw_1", "tb_kh_khzlb_fds_khmc") != "胡雪"; ++row)
+            ASSERT_TRUE(step("↓", [&] { desk.press(Qt::Key_Down); }));
+        ASSERT_EQ(desk.shown("dw_1", "tb_kh_khzlb_fds_khmc"), "胡雪") << name.toStdString();
+        ASSERT_EQ(desk.grid(schedule).row_count(), 4) << name.toStdString();
+        if (each_pane_comes_to_rest(desk, *desk.window(), name + " searched"))
+            desk.close();
+    };
+    desk.open("w_xs_xsdj");
+    ASSERT_NO_FATAL_FAILURE(to_the_sale("销售登记", "dw_5"));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    ASSERT_NO_FATAL_FAILURE(to_the_sale("财务收款", "dw_2"));
+}
+
 // How many rows of a list are in sight as it stands.
 int rows_in_sight(const DataWindow& view) {
     const GridTable& table = *table_of(view);
     return height_in_sight(*table.cells()) / table.line_height();
 }
 
-// Whether the totals of a list stand over its headings, as in one given less room than both.
+// Whether the totals of a list stand over its headings or its first row, as in one given less room than all three.
 bool totals_over_headings(const DataWindow& view) {
     const GridTable& table = *table_of(view);
-    for (const QWidget* part : view.findChildren<const QWidget*>())
+    for (const QWidget* part : table.parentWidget()->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
         if (dynamic_cast<const TotalsBand*>(part) && part->isVisible())
             return part->mapTo(view.window(), QPoint()).y() <
-                   table.mapTo(view.window(), QPoint(0, table.headings().height())).y();
+                   table.mapTo(view.window(), QPoint(0, table.headings().height() + table.line_height())).y();
     return false;
 }
 
@@ -874,6 +1081,16 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
         }
 }
 
+// In 财务收款, takes what is typed into 本次付款 by 收据收款 and 保存, and is back in it once the receipt is stored.
+void take_receipt(Desk& desk, const std::string& what) {
+    desk.click("收据收款");
+    ASSERT_EQ(desk.window_class(), "w_cw_sklr") << what;
+    desk.click("保存");
+    desk.see("收据保存成功！");
+    desk.click("退出");
+    ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << what;
+}
+
 // The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
 // nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
@@ -904,12 +1121,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
         desk.select("dw_1", row);
         desk.double_click("dw_2", first_owing(), "fdn_sqje");
         const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
-        desk.click("收据收款");
-        ASSERT_EQ(desk.window_class(), "w_cw_sklr") << sale;
-        desk.click("保存");
-        desk.see("收据保存成功！");
-        desk.click("退出");
-        ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << sale;
+        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, sale));
         desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
         EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
     }
@@ -975,6 +1187,86 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_figures_a_field_makes_are
     EXPECT_THAT(desk.focused().toStdString(), testing::AnyOf("cb_4", "qt_tabwidget_tabbar"));
     desk.close();
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
+// Whether `control` stands in a pane of a splitter whose panes yield to the one worked in.
+bool in_a_splitter(const QWidget& control) {
+    for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
+        if (dynamic_cast<const layout_widgets::Splitter*>(holder))
+            return true;
+    return false;
+}
+
+// Every window of the menus, the cursor taken by Tab into each of its lists and each field outside them, as into a
+// search row: no list that a pane squeezes draws its totals over its headings or its rows. A pane that yields gives
+// up its fields' room first, then its lists' rows down to one, or folds whole behind its handle.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over_its_headings, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        std::vector<QPointer<QWidget>> stops;
+        for (QWidget* control : window.findChildren<QWidget*>())
+            if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus &&
+                !qobject_cast<QAbstractButton*>(control) && !qobject_cast<QTabBar*>(control) &&
+                !qobject_cast<QTabWidget*>(control) && (dynamic_cast<DataWindow*>(control) || !in_a_form(*control)) &&
+                in_a_splitter(*control))
+                stops.emplace_back(control);
+        for (const QPointer<QWidget>& stop : stops) {
+            if (!stop || !stop->isVisible())
+                continue;
+            const QString where = item.window + " " + stop->objectName() + " " + stop->metaObject()->className();
+            desk.run([&] { stop->setFocus(Qt::TabFocusReason); });
+            for (const DataWindow* view : window.findChildren<const DataWindow*>()) {
+                const GridTable* table = table_of(*view);
+                if (view->isVisible() && table && &table->host() == view && !folded(*view) &&
+                    height_in_sight(*view) > 0) {
+                    EXPECT_FALSE(totals_over_headings(*view))
+                        << where.toStdString() << ": " << view->objectName().toStdString();
+                }
+            }
+        }
+    });
+}
+
+// At 1.25 the cashier who has just taken a receipt reads it in 收款记录 without a click, for a reservation's 诚意金 and
+// for a sale, whose receipts had folded behind their handle while he worked above them; the cursor stays where it was,
+// and no list draws its totals over its rows for it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_sight, Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    for (const char* kind : {"预约", "销售"}) {
+        desk.click(kind);
+        desk.click("查找");
+        const DataWindow& deals = desk.grid("dw_1");
+        const DataWindow& owed = desk.grid("dw_2");
+        const DataWindow& receipts = desk.grid("dw_5");
+        const auto first_owing = [&] {
+            for (int row = 1; row <= owed.row_count(); ++row)
+                if (owed.is_editable(owed.row(row), "fdn_bcfkje"))
+                    return row;
+            return 0;
+        };
+        int owing = 0;
+        for (int row = 1; row <= deals.row_count() && !owing; ++row) {
+            desk.select("dw_1", row);
+            owing = first_owing();
+        }
+        ASSERT_GT(owing, 0) << kind << ": nothing owed on the sample office";
+        desk.double_click("dw_2", owing, "fdn_sqje");
+        const int taken = receipts.row_count();
+        ASSERT_NO_FATAL_FAILURE(take_receipt(desk, kind));
+        const QString cursor = desk.focused();
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        ASSERT_EQ(receipts.row_count(), taken + 1) << kind;
+        EXPECT_TRUE(current_row_in_sight(receipts)) << kind << " " << panes_and_cursor(*desk.window()).toStdString();
+        for (const DataWindow* list : {&deals, &owed, &receipts}) {
+            if (!folded(*list)) {
+                EXPECT_FALSE(totals_over_headings(*list)) << kind << " " << list->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(desk.focused(), cursor) << kind;
+    }
+    desk.close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 #include "functions/rights.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/views/grid/hint.h"
 #include "sales/registration/schedule_grid.h"
 #include "system/templates/letters.h"
@@ -196,14 +197,16 @@ private:
     // Moving money.
 
     // Once a receipt or refund was written, shows the deal's receipts and schedule as they are now, with that one
-    // current.
+    // current and in sight: where the receipts had folded, they open as far as shows it, and the cursor stays.
     void ue_rowcopy(const Value& serial) {
         if (serial.is_blank())
             return;
         show_schedule(*schedule, deal_key());
         show_receipts();
-        if (const DataRow written = receipts->find("fds_sklsh", serial))
+        if (const DataRow written = receipts->find("fds_sklsh", serial)) {
             receipts->set_current(written);
+            layout_widgets::bring_into_sight(*receipts);
+        }
     }
 
     void take_money(const QString& type) {

@@ -202,6 +202,16 @@ int Scroller::kept_height(int bar) const {
     return giving_way_ ? bar : std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
 }
 
+int Scroller::room_given_way() const {
+    if (!(ways_ & Qt::Vertical) || (ways_ & Qt::Horizontal))
+        return 0;
+    const int bar = bar_hint(*this, Qt::Vertical).height();
+    const bool giving = std::exchange(const_cast<Scroller*>(this)->giving_way_, false);
+    const int kept = kept_height(bar);
+    const_cast<Scroller*>(this)->giving_way_ = giving;
+    return kept - bar;
+}
+
 void Scroller::give_way(bool giving) {
     if (std::exchange(giving_way_, giving) != giving)
         updateGeometry();

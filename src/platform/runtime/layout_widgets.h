@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTabWidget;
@@ -71,7 +72,22 @@ private:
     // unless a key was pressed meanwhile.
     void work_in_after_click(QWidget* pane);
     void settle();
+    // Its least as laid out in full, however much of it a pane that yields gives up now, as its fields and lists say.
     int least(int pane) const;
+    // How a pane gives up room: its fields scroll in their bar where `giving`, and its lists keep `rows` rows of theirs
+    // (0, as many as they like).
+    struct Squeeze {
+        bool giving;
+        int rows;
+    };
+    // What `pane` does without of its least, squeezed `as` that, or as its fields and lists stand now: those side by
+    // side give up as much as the one that gives up most.
+    int spared(int pane, std::optional<Squeeze> as = {}) const;
+    // The least of one that holds lists down the splitter, with a row of each with their headings and totals, and
+    // its fields' bar; none for one that holds none, which may be given less than its least.
+    int floor(int pane) const;
+    // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists.
+    void squeeze_into(int pane, int room);
     // Across, what it asks for, as a list for all its columns whole, and how panes that have room for their least
     // share it out, as near their shares as what they ask for lets them.
     int wanted(int pane) const;
@@ -121,6 +137,20 @@ public:
 
 protected:
     ~PaintsFields() = default;
+};
+
+// A list that, in a pane given less than its least, keeps fewer rows than its least has room for, down to one, with its
+// headings and its totals: never fewer, which would draw its totals over them.
+class KeepsRows {
+public:
+    virtual int row_height() const = 0;
+    // Those that its least has room for.
+    virtual int least_rows() const = 0;
+    virtual int rows_kept() const = 0;
+    virtual void keep_rows(int rows) = 0;
+
+protected:
+    ~KeepsRows() = default;
 };
 
 // Brings each folded pane that holds `widget` into sight, as if the operator had moved into it, as his search does.
@@ -191,6 +221,9 @@ public:
     // Where the pane that holds it gives up room to another, one that scrolls down keeps no more than its bar, so that
     // its fields scroll before the lists beside them lose their rows.
     void give_way(bool giving);
+    bool gives_way() const { return giving_way_; }
+    // How much less room it asks for as it gives way.
+    int room_given_way() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -329,7 +329,83 @@ void Splitter::mark_yielding() {
 int Splitter::least(int pane) const {
     const QWidget* part = widget(pane);
     const QSize set = least_set_.value(pane, part->minimumSize());
-    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set));
+    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + spared(pane);
+}
+
+int Splitter::spared(int pane, std::optional<Squeeze> as) const {
+    if (orientation() == Qt::Horizontal || (as && !as->giving && as->rows <= 0))
+        return 0;
+    const auto giving = [&](const Scroller& fields) { return as ? as->giving : fields.gives_way(); };
+    const auto rows = [&](const KeepsRows& list) { return as ? as->rows : list.rows_kept(); };
+    // Down the pane, each with where it stands across.
+    struct Part {
+        QRect place;
+        int spared;
+    };
+    QWidget* part = widget(pane);
+    std::vector<Part> parts;
+    for (QWidget* inner : part->findChildren<QWidget*>()) {
+        if (!inner->isVisibleTo(part))
+            continue;
+        int spare = 0;
+        if (const auto* fields = dynamic_cast<const Scroller*>(inner); fields && giving(*fields))
+            spare = fields->room_given_way();
+        else if (const auto* list = dynamic_cast<const KeepsRows*>(inner); list && rows(*list) > 0)
+            spare = std::max(list->least_rows() - rows(*list), 0) * list->row_height();
+        // One in fields that scroll gives up nothing more of the pane's least.
+        for (const QWidget* outer = inner->parentWidget(); spare > 0 && outer != part; outer = outer->parentWidget())
+            if (const auto* fields = dynamic_cast<const Scroller*>(outer); fields && giving(*fields))
+                spare = 0;
+        if (spare > 0)
+            parts.push_back({QRect(inner->mapTo(part, QPoint()), inner->size()), spare});
+    }
+    std::ranges::stable_sort(parts, {}, [](const Part& each) { return each.place.top(); });
+    // Those that stand side by side, apart across, beside the first of a row give up room together.
+    int total = 0;
+    for (std::size_t first = 0; first < parts.size();) {
+        std::size_t next = first + 1;
+        int most = parts[first].spared;
+        const auto beside = [&](const Part& each) {
+            for (std::size_t in_row = first; in_row < next; ++in_row) {
+                const QRect& other = parts[in_row].place;
+                if (each.place.left() <= other.right() && other.left() <= each.place.right())
+                    return false;
+            }
+            return true;
+        };
+        while (next < parts.size() && parts[next].place.top() <= parts[first].place.bottom() && beside(parts[next]))
+            most = std::max(most, parts[next++].spared);
+        total += most;
+        first = next;
+    }
+    return total;
+}
+
+int Splitter::floor(int pane) const {
+    if (orientation() == Qt::Horizontal)
+        return 0;
+    const QWidget* part = widget(pane);
+    for (const QWidget* inner : part->findChildren<const QWidget*>())
+        if (dynamic_cast<const KeepsRows*>(inner) && inner->isVisibleTo(part))
+            return least(pane) - spared(pane, Squeeze{true, 1});
+    return 0;
+}
+
+void Splitter::squeeze_into(int pane, int room) {
+    Squeeze squeezed{false, 0};
+    // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
+    // set them back here would undo that at each of its own layouts, and so have it lay out again without end.
+    const bool down = orientation() == Qt::Vertical;
+    if (const int full = least(pane); down && room < full) {
+        squeezed.giving = true;
+        for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows}) > room; --rows)
+            squeezed.rows = rows;
+    }
+    for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
+        if (auto* fields = dynamic_cast<Scroller*>(inner))
+            fields->give_way(pane == giving_ || squeezed.giving);
+        else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && down)
+            list->keep_rows(squeezed.rows > 0 ? squeezed.rows : list->least_rows());
 }
 
 QSize Splitter::minimumSizeHint() const {
@@ -365,17 +441,15 @@ void Splitter::yield_room() {
         return;
     mark_yielding();
     const std::vector<int> yielding = yielding_now();
-    int spare = length(size()) + handleWidth(), needed = 0, shares = 0;
+    int spare = length(size()) + handleWidth(), needed = 0;
     for (int pane = 0; pane < count(); ++pane) {
         if (widget(pane)->isHidden())
             continue;
         spare -= handleWidth();
-        if (!yields(pane)) {
-            spare -= least(pane);
-        } else {
+        if (yields(pane))
             needed += least(pane);
-            shares += shares_.value(pane);
-        }
+        else
+            spare -= least(pane);
     }
     const bool short_of_room = spare < needed;
     int giving = -1;
@@ -396,21 +470,66 @@ void Splitter::yield_room() {
         }
         std::vector<int> open = yielding;
         std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
-        const auto given = [&](int pane) { return shares > 0 ? left * shares_.value(pane) / shares : 0; };
-        while (keeping >= 0 && std::ranges::any_of(open, [&](int pane) { return 2 * given(pane) < least(pane); })) {
-            shares -= shares_.value(open.front());
+        // Each keeps at least the bar of its fields and a row of each of its lists, whose totals would else be drawn
+        // over their headings: one whose share is less has that, and the rest share what is left.
+        QList<int> floors(count(), 0);
+        for (const int pane : open)
+            floors[pane] = floor(pane);
+        const auto given_to = [&](const std::vector<int>& panes) {
+            QList<int> given(count(), 0);
+            std::vector<int> sharing = panes;
+            int room = left;
+            const auto shares_of = [&] {
+                qint64 shares = 0;
+                for (const int pane : sharing)
+                    shares += shares_.value(pane);
+                return shares;
+            };
+            for (bool raised = true; raised;) {
+                const qint64 shares = std::max(shares_of(), qint64(1));
+                const auto short_of_floor = std::ranges::find_if(
+                    sharing, [&](int pane) { return room * shares_.value(pane) / shares < floors[pane]; });
+                raised = short_of_floor != sharing.end();
+                if (raised) {
+                    given[*short_of_floor] = floors[*short_of_floor];
+                    room -= floors[*short_of_floor];
+                    sharing.erase(short_of_floor);
+                }
+            }
+            for (qint64 shares = shares_of(); const int pane : sharing)
+                given[pane] = shares > 0 ? static_cast<int>(std::max(room, 0) * shares_.value(pane) / shares) : 0;
+            return given;
+        };
+        QList<int> given = given_to(open);
+        const auto folds = [&](int pane) {
+            int floors_open = 0;
+            for (const int each : open)
+                floors_open += floors[each];
+            return 2 * given[pane] < least(pane) || floors_open > left;
+        };
+        while (keeping >= 0 && std::ranges::any_of(open, folds)) {
             open.erase(open.begin());
+            given = given_to(open);
         }
         for (const int pane : open)
-            sizes[pane] = given(pane);
+            sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
-        // The pane that shows where the program put the cursor has the room that shows it, from the first of the
-        // others, whose fields scroll down in what is left them.
+        // The pane that shows where the program put the cursor has the room that shows it, from those that yield as
+        // far as each keeps the least that it is left open with, and then from the first of the others, whose fields
+        // scroll down in what is left them.
         if (const int shown = glimpsed() ? indexOf(glimpsed_) : -1; shown >= 0 && keeping >= 0) {
-            sizes[keeping] += sizes[shown] - glimpse_;
+            int wanting = glimpse_ - sizes[shown];
             sizes[shown] = glimpse_;
-            giving = keeping;
+            for (const int pane : open)
+                if (pane != shown) {
+                    const int kept = floors[pane] > 0 ? floors[pane] : (least(pane) + 1) / 2;
+                    const int taken = std::clamp(sizes[pane] - kept, 0, std::max(wanting, 0));
+                    sizes[pane] -= taken;
+                    wanting -= taken;
+                }
+            sizes[keeping] -= wanting;
+            giving = wanting > 0 ? keeping : -1;
         }
     }
     // Given again what they were given, they would ask to be laid out again, without end.
@@ -420,8 +539,9 @@ void Splitter::yield_room() {
     yielded_ = short_of_room;
     asked_ = sizes;
     giving_ = giving;
-    // One that yields is made as low as is left it, however little, and folds whole; the others keep their own least.
-    // The one that gives way to a pane that shows the cursor scrolls its fields in what is left it.
+    // One that yields is made as low as is left it, and folds whole, or gives up what it must of its least to fit
+    // there, its fields' room before its lists' rows; the others keep their own least. The one that gives way to a
+    // pane that shows the cursor scrolls its fields in what is left it.
     for (int pane = 0; pane < count(); ++pane) {
         if (yields(pane))
             widget(pane)->setMinimumSize(short_of_room && sizes[pane] > 0 ? QSize(1, 1) : QSize(0, 0));
@@ -429,9 +549,8 @@ void Splitter::yield_room() {
             widget(pane)->setMinimumSize(QSize(1, 1));
         else
             widget(pane)->setMinimumSize(marked(pane) ? QSize(0, 0) : least_set_.value(pane));
-        for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
-            if (auto* fields = dynamic_cast<Scroller*>(inner))
-                fields->give_way(pane == giving);
+        squeeze_into(pane, short_of_room && (yields(pane) || pane == giving) && sizes[pane] > 0 ? sizes[pane]
+                                                                                                : QWIDGETSIZE_MAX);
     }
     setSizes(sizes);
     if (!short_of_room || giving >= 0)

@@ -79,9 +79,13 @@ QFont bold(QFont font) {
     return font;
 }
 
+// A list keeps room for five rows, enough to work in, and asks for no more: beside a form, the form has the room that
+// it needs first, and the list takes what is left, as it grows. Where a window is too short for that, it scrolls down.
+constexpr int kept_lines = 5;
+
 GridTable::GridTable(DataWindow& host, QScrollBar& across, QWidget* parent)
     : QWidget(parent), painting([](const auto&) {}), host_(host), across_(across), cells_(new Cells(*this)),
-      headings_(*this), line_height_(::line_height(this)) {
+      headings_(*this), line_height_(::line_height(this)), rows_kept_(kept_lines) {
     setFocusPolicy(Qt::ClickFocus);
     // For the pointer over the headings' edges.
     setMouseTracking(true);
@@ -602,10 +606,6 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
     return true;
 }
 
-// A list keeps room for five rows, enough to work in, and asks for no more: beside a form, the form has the room that
-// it needs first, and the list takes what is left, as it grows. Where a window is too short for that, it scrolls down.
-constexpr int kept_lines = 5;
-
 // Across, it would have the room of all its columns whole, with its row numbers and the bar down the side, and no less
 // than a few columns' room; it can do with less, and scrolls across then.
 QSize GridTable::sizeHint() const {
@@ -614,7 +614,16 @@ QSize GridTable::sizeHint() const {
 }
 
 QSize GridTable::minimumSizeHint() const {
-    return {120, headings_.height() + kept_lines * line_height_};
+    return {120, headings_.height() + rows_kept_ * line_height_};
+}
+
+int GridTable::least_rows() const {
+    return kept_lines;
+}
+
+void GridTable::keep_rows(int rows) {
+    if (std::exchange(rows_kept_, std::clamp(rows, 1, kept_lines)) != rows_kept_)
+        updateGeometry();
 }
 
 QVariant GridTable::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -14,7 +14,7 @@ class QScrollBar;
 // more to make than a whole form. It only draws and scrolls: what the mouse and the keys do in the cells is for the
 // grid that owns it to say. Sections are the columns shown, lines are those of `Lines`; both count from 0, and every
 // line is as high as the others.
-class GridTable final : public QWidget, public layout_widgets::ShowsCursor {
+class GridTable final : public QWidget, public layout_widgets::ShowsCursor, public layout_widgets::KeepsRows {
 public:
     // Room between a cell's edge and its text.
     static constexpr int padding = 6;
@@ -46,6 +46,10 @@ public:
     // Its headings and the current row.
     int least_showing_cursor() const override { return headings_.height() + line_height_; }
     int line_height() const { return line_height_; }
+    int row_height() const override { return line_height_; }
+    int least_rows() const override;
+    int rows_kept() const override { return rows_kept_; }
+    void keep_rows(int rows) override;
     int width_of(int section) const { return widths_[section]; }
     int x_of(int section) const { return starts_[section] - across_offset_; }
     int y_of(int line) const { return (line - top_) * line_height_; }
@@ -141,6 +145,7 @@ private:
     std::vector<int> starts_{0};
     int cursor_section_ = -1;
     int line_height_;
+    int rows_kept_;
     // The first line in view, and how far the cells are scrolled sideways.
     int top_ = 0, across_offset_ = 0, across_value_ = 0;
     struct Gutter {
