@@ -124,28 +124,35 @@ void ScrollArea::bring_into_view(QWidget& control) {
         wanted = field;
     if (wanted.height() > room)
         return;
-    int top = bar.value();
-    if (wanted.bottom() >= top + room)
-        top = wanted.bottom() - room + 1;
-    else if (wanted.top() < top)
-        top = wanted.top();
-    // It stops with a whole line at its top, the nearest where its edge cuts no control, what is wanted staying in
-    // view.
+    // It stops with a whole line at its top, the nearest where its edge cuts no control, nor the room above the first,
+    // what is wanted staying in view; where no such stop leaves the line below in view too, the field alone is.
+    int first = QWIDGETSIZE_MAX;
+    for (const QRect& each : controls)
+        first = std::min(first, each.top());
     const auto cuts_none = [&](int edge) {
-        return std::none_of(controls.begin(), controls.end(),
-                            [&](const QRect& each) { return each.top() < edge && each.bottom() >= edge; });
+        return edge == 0 || (edge > first && std::none_of(controls.begin(), controls.end(), [&](const QRect& each) {
+                                 return each.top() < edge && each.bottom() >= edge;
+                             }));
     };
-    int best = top;
-    int distance = cuts_none(top) ? 0 : QWIDGETSIZE_MAX;
-    for (const QRect& each : controls) {
-        const int edge = each.top() <= field.height() ? 0 : each.top();
-        if (edge >= wanted.bottom() - room + 1 && edge <= wanted.top() && std::abs(edge - top) < distance &&
-            cuts_none(edge)) {
-            best = edge;
-            distance = std::abs(edge - top);
+    const auto stop_for = [&](const QRect& shown) -> std::optional<int> {
+        int top = bar.value();
+        if (shown.bottom() >= top + room)
+            top = shown.bottom() - room + 1;
+        else if (shown.top() < top)
+            top = shown.top();
+        std::optional<int> best;
+        if (cuts_none(top))
+            best = top;
+        for (const QRect& each : controls) {
+            const int edge = each.top() <= field.height() ? 0 : each.top();
+            if (edge >= shown.bottom() - room + 1 && edge <= shown.top() &&
+                (!best || std::abs(edge - top) < std::abs(*best - top)) && cuts_none(edge))
+                best = edge;
         }
-    }
-    bar.setValue(best);
+        return best ? best : shown == field ? std::optional(top) : std::nullopt;
+    };
+    const std::optional<int> stop = stop_for(wanted);
+    bar.setValue(stop ? *stop : *stop_for(field));
 }
 
 Scroller::Scroller(QWidget* content, Qt::Orientations ways, Holds holds)
