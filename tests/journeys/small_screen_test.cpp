@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -252,7 +253,11 @@ protected:
                                   .arg(double(height_in_sight(*table->cells())) / table->line_height(), 0, 'f', 1);
                 // A form is in sight whole, or where it scrolls down with others, five lines of them at least.
                 const QAbstractScrollArea* area = scrolled_in(*view);
-                const int shown = height_in_sight(area ? *area->viewport() : static_cast<const QWidget&>(*view));
+                // Of the room kept for the fields, the area leaves blank at its foot what would cut a line.
+                const auto* lines = dynamic_cast<const layout_widgets::ScrollArea*>(area);
+                const int shown = height_in_sight(lines && lines->whole_lines() ? static_cast<const QWidget&>(*lines)
+                                                  : area                        ? *area->viewport()
+                                                                                : static_cast<const QWidget&>(*view));
                 const int whole =
                     area ? area->viewport()->height() + area->verticalScrollBar()->maximum() : view->height();
                 if (view->definition().style == Style::form && shown < whole && (!area || shown < 5 * line))
@@ -1004,6 +1009,84 @@ bool totals_over_headings(const DataWindow& view) {
     return false;
 }
 
+// The fields and labels that a form's own scroll area shows cut at the top or the foot of its viewport, as they stand
+// now, with where they stand in it; a list in it, which shows rows, may be cut. A window that scrolls as a whole is not
+// such an area.
+QStringList cut_lines(const Window& window) {
+    QStringList cut;
+    for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
+        if (!area->isVisible() || !area->whole_lines())
+            continue;
+        const QWidget& viewport = *area->viewport();
+        const auto check = [&](const QWidget& holder, const QRect& place, const QString& name) {
+            const QRect in_view(holder.mapTo(&viewport, place.topLeft()), place.size());
+            if (in_view.top() < viewport.height() && in_view.bottom() >= 0 &&
+                (in_view.top() < 0 || in_view.bottom() >= viewport.height()))
+                cut << QString("%1 at %2..%3 of %4")
+                           .arg(name)
+                           .arg(in_view.top())
+                           .arg(in_view.bottom())
+                           .arg(viewport.height());
+        };
+        for (const QWidget* each : area->widget()->findChildren<QWidget*>()) {
+            if (!each->isVisible() || qobject_cast<const QAbstractScrollArea*>(each))
+                continue;
+            bool in_a_list = false;
+            for (const QWidget* holder = each->parentWidget(); holder != area->widget();
+                 holder = holder->parentWidget())
+                in_a_list |= qobject_cast<const QAbstractScrollArea*>(holder) != nullptr;
+            if (in_a_list)
+                continue;
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each)) {
+                const QWidget* view = each;
+                while (view != area->widget() && !dynamic_cast<const DataWindow*>(view))
+                    view = view->parentWidget();
+                for (const QRect& place : form->painted_fields())
+                    check(*each, place, name_of(*view) + " field");
+                continue;
+            }
+            const QList<QWidget*> within = each->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            if (std::none_of(within.begin(), within.end(), [](const QWidget* inner) { return inner->isVisible(); }))
+                check(*each, each->rect(), name_of(*each));
+        }
+    }
+    return cut;
+}
+
+// A form that scrolls in its own area shows whole lines, at its top and at its foot: as each window of the menus opens,
+// and as Tab goes through its fields. A line cut in half is neither read nor seen to be a line.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_its_own_area, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
+        // Its bar taken down to its end shows the last of the fields, and back up to its top the first.
+        for (auto* area : window.findChildren<layout_widgets::ScrollArea*>()) {
+            QScrollBar& bar = *area->verticalScrollBar();
+            if (!area->isVisible() || !area->whole_lines() || bar.maximum() == 0)
+                continue;
+            desk.run([&] { bar.setValue(bar.maximum()); });
+            EXPECT_EQ(area->widget()->mapTo(area->viewport(), QPoint(0, area->widget()->height())).y(),
+                      area->viewport()->height())
+                << item.window.toStdString();
+            desk.run([&] { bar.setValue(0); });
+            EXPECT_EQ(area->widget()->mapTo(area->viewport(), QPoint()).y(), 0) << item.window.toStdString();
+            EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
+        }
+        const QWidget* start = QApplication::focusWidget();
+        if (&window == find_window("w_frame") || !start || !window.isAncestorOf(start))
+            return;
+        std::set<const QWidget*> seen;
+        for (int pressed = 0; pressed < 80; ++pressed) {
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus || !window.isAncestorOf(focus) || !seen.insert(focus).second)
+                break;
+            desk.press(Qt::Key_Tab,
+                       qobject_cast<const QAbstractScrollArea*>(focus) ? Qt::ControlModifier : Qt::NoModifier);
+            EXPECT_EQ(cut_lines(window), QStringList())
+                << item.window.toStdString() << " " << desk.focused().toStdString();
+        }
+    });
+}
+
 // Whether the current row of `view` is in sight.
 bool current_row_in_sight(const DataWindow& view) {
     const QWidget& cells = *table_of(view)->cells();
@@ -1071,6 +1154,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                 // The fields scroll down in what is left them, a line of them at least.
                 const QAbstractScrollArea* fields = scrolled_in(desk.control<QWidget>(entry.customer));
                 ASSERT_TRUE(fields) << where;
+                EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << where;
                 EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
             }
             desk.click("修改");

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
@@ -15,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace layout_widgets {
@@ -72,7 +74,7 @@ struct TabFrame : QTabWidget {
 
 } // namespace
 
-ScrollArea::ScrollArea(bool with_line_below) {
+ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
     connect(qApp, &QApplication::focusChanged, this, [this, with_line_below](QWidget*, QWidget* now) {
         if (!now || !widget() || !widget()->isAncestorOf(now))
             return;
@@ -82,17 +84,32 @@ ScrollArea::ScrollArea(bool with_line_below) {
         else
             ensureWidgetVisible(now);
     });
+    if (with_line_below)
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { end_on_whole_line(); });
 }
 
-void ScrollArea::bring_into_view(QWidget& control) {
-    ensureWidgetVisible(&control);
-    // A list shows where its cursor stands, as above; a field shows the line below it as well.
-    if (qobject_cast<const QAbstractScrollArea*>(&control))
-        return;
-    QWidget& content = *widget();
-    const QRect field(control.mapTo(&content, QPoint()), control.size());
-    // Where each control of the content stands: those that hold others stand for them, and a form that paints its
-    // fields tells where they stand.
+void ScrollArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (event->size().height() != event->oldSize().height())
+        start_on_whole_line();
+    end_on_whole_line();
+}
+
+bool ScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    const bool done = QScrollArea::eventFilter(watched, event);
+    if (whole_lines_ && watched == widget()) {
+        if (event->type() == QEvent::Resize)
+            end_on_whole_line();
+        // Its fields stand where its layout puts them only once the request has been handled.
+        else if (event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(
+                this, [this] { end_on_whole_line(); }, Qt::QueuedConnection);
+    }
+    return done;
+}
+
+std::vector<QRect> ScrollArea::places() const {
+    const QWidget& content = *widget();
     std::vector<QRect> controls;
     for (const QWidget* each : content.findChildren<QWidget*>()) {
         if (!each->isVisibleTo(&content))
@@ -108,6 +125,89 @@ void ScrollArea::bring_into_view(QWidget& control) {
                          [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
             controls.emplace_back(each->mapTo(&content, QPoint()), each->size());
     }
+    return controls;
+}
+
+namespace {
+
+// Whether an edge between two pixel rows, above `edge`, cuts none of `controls`.
+bool cuts_none(const std::vector<QRect>& controls, int edge) {
+    return std::none_of(controls.begin(), controls.end(),
+                        [&](const QRect& each) { return each.top() < edge && each.bottom() >= edge; });
+}
+
+} // namespace
+
+void ScrollArea::end_on_whole_line() {
+    if (!whole_lines_ || !widget() || ending_)
+        return;
+    ending_ = true;
+    const std::vector<QRect> all = places();
+    // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line.
+    const int room = viewport()->height() + viewportMargins().bottom();
+    std::vector<QRect> lines;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(lines),
+                 [&](const QRect& each) { return each.height() <= room / 2; });
+    // Showing less moves what the bar can reach, which may move where it stands: it ends again from there, and has
+    // ended once it stays.
+    for (int turn = 0; turn < 3; ++turn) {
+        const int top = verticalScrollBar()->value();
+        int end = top + room;
+        if (!cuts_none(lines, end)) {
+            int best = top;
+            for (const QRect& each : lines)
+                for (const int edge : {each.top(), each.bottom() + 1})
+                    if (edge > best && edge < top + room && cuts_none(lines, edge))
+                        best = edge;
+            if (best > top)
+                end = best;
+        }
+        const int blank = top + room - end;
+        if (viewportMargins().bottom() == blank)
+            break;
+        setViewportMargins(0, 0, 0, blank);
+        // The bar follows what the viewport shows, as it does once the area is resized, and stays where it was, as
+        // far as it still reaches: laying out the viewport again puts it back at its top.
+        QResizeEvent same(size(), size());
+        QScrollArea::resizeEvent(&same);
+        verticalScrollBar()->setValue(top);
+    }
+    ending_ = false;
+}
+
+void ScrollArea::start_on_whole_line() {
+    if (!whole_lines_ || !widget())
+        return;
+    QWidget* cursor = QApplication::focusWidget();
+    if (cursor && widget()->isAncestorOf(cursor) && !qobject_cast<const QAbstractScrollArea*>(cursor)) {
+        const QRect field(cursor->mapTo(viewport(), QPoint()), cursor->size());
+        if (!viewport()->rect().contains(field))
+            bring_into_view(*cursor);
+    }
+    const std::vector<QRect> controls = places();
+    const int top = verticalScrollBar()->value();
+    if (cuts_none(controls, top))
+        return;
+    // The nearest edge that cuts nothing, above or below; on the first line, the content's own top.
+    int best = 0;
+    int first = QWIDGETSIZE_MAX;
+    for (const QRect& each : controls) {
+        first = std::min(first, each.top());
+        for (const int edge : {each.top(), each.bottom() + 1})
+            if (std::abs(edge - top) < std::abs(best - top) && cuts_none(controls, edge))
+                best = edge;
+    }
+    verticalScrollBar()->setValue(best <= first ? 0 : best);
+}
+
+void ScrollArea::bring_into_view(QWidget& control) {
+    ensureWidgetVisible(&control);
+    // A list shows where its cursor stands, as above; a field shows the line below it as well.
+    if (qobject_cast<const QAbstractScrollArea*>(&control))
+        return;
+    QWidget& content = *widget();
+    const QRect field(control.mapTo(&content, QPoint()), control.size());
+    const std::vector<QRect> controls = places();
     // The line below starts with the highest control below the field, and holds those that start within its first
     // half line.
     QRect wanted = field;
@@ -119,7 +219,8 @@ void ScrollArea::bring_into_view(QWidget& control) {
         if (each.top() >= next && each.top() < next + field.height() / 2)
             wanted.setBottom(std::max(wanted.bottom(), each.bottom()));
     QScrollBar& bar = *verticalScrollBar();
-    const int room = viewport()->height();
+    // All of its height, of which it may keep the foot blank.
+    const int room = viewport()->height() + viewportMargins().bottom();
     if (wanted.height() > room)
         wanted = field;
     if (wanted.height() > room)
@@ -129,11 +230,7 @@ void ScrollArea::bring_into_view(QWidget& control) {
     int first = QWIDGETSIZE_MAX;
     for (const QRect& each : controls)
         first = std::min(first, each.top());
-    const auto cuts_none = [&](int edge) {
-        return edge == 0 || (edge > first && std::none_of(controls.begin(), controls.end(), [&](const QRect& each) {
-                                 return each.top() < edge && each.bottom() >= edge;
-                             }));
-    };
+    const auto whole_top = [&](int edge) { return edge == 0 || (edge > first && cuts_none(controls, edge)); };
     const auto stop_for = [&](const QRect& shown) -> std::optional<int> {
         int top = bar.value();
         if (shown.bottom() >= top + room)
@@ -141,12 +238,12 @@ void ScrollArea::bring_into_view(QWidget& control) {
         else if (shown.top() < top)
             top = shown.top();
         std::optional<int> best;
-        if (cuts_none(top))
+        if (whole_top(top))
             best = top;
         for (const QRect& each : controls) {
             const int edge = each.top() <= field.height() ? 0 : each.top();
             if (edge >= shown.bottom() - room + 1 && edge <= shown.top() &&
-                (!best || std::abs(edge - top) < std::abs(*best - top)) && cuts_none(edge))
+                (!best || std::abs(edge - top) < std::abs(*best - top)) && whole_top(edge))
                 best = edge;
         }
         return best ? best : shown == field ? std::optional(top) : std::nullopt;

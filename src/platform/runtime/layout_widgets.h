@@ -185,7 +185,14 @@ public:
     // leaves the window at its top, unless its cursor would be out of view there. The fields of a form, which
     // `with_line_below` scrolls, come by the keyboard into view with the line below them as well, and stop on whole
     // lines; a window that scrolls as a whole, or a click, shows no more than the control.
+    //
+    // Those fields show whole lines: the viewport ends on the last line that fits whole, the rest of its height left
+    // blank, and, once it is given other room, as a pane that gives way, it starts on a whole line, that of the cursor
+    // or the nearest.
     explicit ScrollArea(bool with_line_below);
+
+    // Whether it shows its fields by whole lines.
+    bool whole_lines() const { return whole_lines_; }
 
     // Tab moves the cursor, which then comes into view as above, and no further: Qt's would bring it into view once
     // more, with a margin that cuts the line above it.
@@ -194,12 +201,24 @@ public:
 protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where each control of the content stands: those that hold others stand for them, and a form that paints its
+    // fields tells where they stand.
+    std::vector<QRect> places() const;
+    // The viewport ends on the last whole line that fits in the area's own height, as it is scrolled.
+    void end_on_whole_line();
+    // It starts on a whole line: that of the cursor where it is within, or else the nearest.
+    void start_on_whole_line();
     // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
     // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
     // whole line at its top where one leaves both in view.
     void bring_into_view(QWidget& control);
+
+    bool whole_lines_;
+    bool ending_ = false;
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
