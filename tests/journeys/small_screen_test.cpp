@@ -1010,18 +1010,36 @@ bool totals_over_headings(const DataWindow& view) {
 }
 
 // The fields and labels that a form's own scroll area shows cut at the top or the foot of its viewport, as they stand
-// now, with where they stand in it; a list in it, which shows rows, may be cut. A window that scrolls as a whole is not
-// such an area.
+// now, with where they stand in it; a list in it, which shows rows, may be cut, and so may at its foot a control that
+// stands beside two lines of fields, as the customer's magnifier, whose lines come first. A window that scrolls as a
+// whole is not such an area.
 QStringList cut_lines(const Window& window) {
     QStringList cut;
     for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
         if (!area->isVisible() || !area->whole_lines())
             continue;
         const QWidget& viewport = *area->viewport();
+        // Where the fields stand in the viewport, down the lines.
+        std::vector<QRect> fields;
+        for (const QWidget* each : area->widget()->findChildren<QWidget*>())
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each); form && each->isVisible())
+                for (const QRect& place : form->painted_fields())
+                    fields.emplace_back(each->mapTo(&viewport, place.topLeft()), place.size());
+        const auto beside_two_lines = [&](const QRect& control) {
+            const auto beside = [&](const QRect& each) {
+                return each.top() <= control.bottom() && control.top() <= each.bottom();
+            };
+            return std::ranges::any_of(fields, [&](const QRect& upper) {
+                return beside(upper) && std::ranges::any_of(fields, [&](const QRect& lower) {
+                           return beside(lower) && lower.top() > upper.bottom();
+                       });
+            });
+        };
         const auto check = [&](const QWidget& holder, const QRect& place, const QString& name) {
             const QRect in_view(holder.mapTo(&viewport, place.topLeft()), place.size());
-            if (in_view.top() < viewport.height() && in_view.bottom() >= 0 &&
-                (in_view.top() < 0 || in_view.bottom() >= viewport.height()))
+            const bool at_foot = in_view.bottom() >= viewport.height();
+            if (in_view.top() < viewport.height() && in_view.bottom() >= 0 && (in_view.top() < 0 || at_foot) &&
+                !(at_foot && in_view.top() >= 0 && beside_two_lines(in_view)))
                 cut << QString("%1 at %2..%3 of %4")
                            .arg(name)
                            .arg(in_view.top())
@@ -1053,11 +1071,36 @@ QStringList cut_lines(const Window& window) {
     return cut;
 }
 
+// The forms' own scroll areas that show none of their fields whole, blank, though their height has room for a line of
+// them.
+QStringList blank_areas(const Window& window) {
+    QStringList blank;
+    for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
+        if (!area->isVisible() || !area->whole_lines())
+            continue;
+        const QWidget& viewport = *area->viewport();
+        const QScrollBar& across = *area->horizontalScrollBar();
+        const int room = area->contentsRect().height() - (across.isVisible() ? across.height() : 0);
+        bool shown = false, fits = false;
+        for (const QWidget* each : area->widget()->findChildren<QWidget*>())
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each); form && each->isVisible())
+                for (const QRect& place : form->painted_fields()) {
+                    const QRect in_view(each->mapTo(&viewport, place.topLeft()), place.size());
+                    fits |= place.height() <= room;
+                    shown |= in_view.top() >= 0 && in_view.bottom() < viewport.height();
+                }
+        if (fits && !shown)
+            blank << QString("%1 of %2").arg(viewport.height()).arg(room);
+    }
+    return blank;
+}
+
 // A form that scrolls in its own area shows whole lines, at its top and at its foot: as each window of the menus opens,
 // and as Tab goes through its fields. A line cut in half is neither read nor seen to be a line.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_its_own_area, Engine::sqlite) {
     on_each_item([&](const MenuItem& item, Window& window) {
         EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
+        EXPECT_EQ(blank_areas(window), QStringList()) << item.window.toStdString();
         // Its bar taken down to its end shows the last of the fields, and back up to its top the first.
         for (auto* area : window.findChildren<layout_widgets::ScrollArea*>()) {
             QScrollBar& bar = *area->verticalScrollBar();
@@ -1082,6 +1125,8 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_i
             desk.press(Qt::Key_Tab,
                        qobject_cast<const QAbstractScrollArea*>(focus) ? Qt::ControlModifier : Qt::NoModifier);
             EXPECT_EQ(cut_lines(window), QStringList())
+                << item.window.toStdString() << " " << desk.focused().toStdString();
+            EXPECT_EQ(blank_areas(window), QStringList())
                 << item.window.toStdString() << " " << desk.focused().toStdString();
         }
     });
@@ -1155,6 +1200,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                 const QAbstractScrollArea* fields = scrolled_in(desk.control<QWidget>(entry.customer));
                 ASSERT_TRUE(fields) << where;
                 EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << where;
+                EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << where;
                 EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
             }
             desk.click("修改");

@@ -136,6 +136,19 @@ bool cuts_none(const std::vector<QRect>& controls, int edge) {
                         [&](const QRect& each) { return each.top() < edge && each.bottom() >= edge; });
 }
 
+// Whether `control` stands beside two lines of `controls`, one above the other.
+bool beside_two_lines(const std::vector<QRect>& controls, const QRect& control) {
+    const auto beside = [&](const QRect& each) {
+        return each.top() <= control.bottom() && control.top() <= each.bottom();
+    };
+    for (const QRect& upper : controls)
+        if (upper != control && beside(upper))
+            for (const QRect& lower : controls)
+                if (lower != control && beside(lower) && lower.top() > upper.bottom())
+                    return true;
+    return false;
+}
+
 } // namespace
 
 void ScrollArea::end_on_whole_line() {
@@ -143,22 +156,24 @@ void ScrollArea::end_on_whole_line() {
         return;
     ending_ = true;
     const std::vector<QRect> all = places();
-    // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line.
+    // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line, nor one
+    // that stands beside two lines, as the customer's magnifier.
     const int room = viewport()->height() + viewportMargins().bottom();
     std::vector<QRect> lines;
     std::copy_if(all.begin(), all.end(), std::back_inserter(lines),
-                 [&](const QRect& each) { return each.height() <= room / 2; });
+                 [&](const QRect& each) { return each.height() <= room / 2 && !beside_two_lines(all, each); });
     // Showing less moves what the bar can reach, which may move where it stands: it ends again from there, and has
     // ended once it stays.
     for (int turn = 0; turn < 3; ++turn) {
         const int top = verticalScrollBar()->value();
         int end = top + room;
         if (!cuts_none(lines, end)) {
+            // It ends below a line that it shows whole; where it has room for none, it shows what it can.
             int best = top;
             for (const QRect& each : lines)
-                for (const int edge : {each.top(), each.bottom() + 1})
-                    if (edge > best && edge < top + room && cuts_none(lines, edge))
-                        best = edge;
+                if (const int edge = each.bottom() + 1;
+                    each.top() >= top && edge > best && edge < top + room && cuts_none(lines, edge))
+                    best = edge;
             if (best > top)
                 end = best;
         }
