@@ -303,32 +303,30 @@ QSize Scroller::minimumSizeHint() const {
     // without it: what wraps, wraps the sooner. On a page behind another it asks for no width, as its content,
     // out of view, asks for all of one line: shown in less, that goes onto more lines.
     if (!(ways_ & Qt::Horizontal) && !isVisible() && holds_ == Holds::part)
-        return {across.width(), kept_height(down.height())};
+        return {across.width(), kept_height(down.height(), giving_way_)};
     if (!(ways_ & Qt::Horizontal))
-        return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), kept_height(down.height())};
+        return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0),
+                kept_height(down.height(), giving_way_)};
     return {across.width() + down.width(), down.height() + across.height()};
 }
 
 // Five lines of fields stay in sight, or all of the content where it is shorter: beside a list or pages that grow, it
-// would else be left a strip.
-int Scroller::kept_height(int bar) const {
+// would else be left a strip. One that gives way keeps its bar.
+int Scroller::kept_height(int bar, bool giving) const {
     // A line is as high as a line edit asks to be, in its frame.
     QStyleOptionFrame field;
     field.initFrom(this);
     field.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &field, this);
     const int line =
         style()->sizeFromContents(QStyle::CT_LineEdit, &field, {0, fontMetrics().height() + 2}, this).height() + gap;
-    return giving_way_ ? bar : std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
+    return giving ? bar : std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
 }
 
 int Scroller::room_given_way() const {
     if (!(ways_ & Qt::Vertical) || (ways_ & Qt::Horizontal))
         return 0;
     const int bar = bar_hint(*this, Qt::Vertical).height();
-    const bool giving = std::exchange(const_cast<Scroller*>(this)->giving_way_, false);
-    const int kept = kept_height(bar);
-    const_cast<Scroller*>(this)->giving_way_ = giving;
-    return kept - bar;
+    return kept_height(bar, false) - bar;
 }
 
 void Scroller::give_way(bool giving) {

@@ -253,7 +253,7 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
-    int kept_height(int bar) const;
+    int kept_height(int bar, bool giving) const;
     // The least height of the content at that width.
     int least_height(int width) const;
     bool fits() const;
