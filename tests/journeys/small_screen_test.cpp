@@ -1072,7 +1072,7 @@ QStringList cut_lines(const Window& window) {
 }
 
 // The forms' own scroll areas that show none of their fields whole, blank, though their height has room for a line of
-// them.
+// them, or that keep blank a part of a list in them that their height has room for.
 QStringList blank_areas(const Window& window) {
     QStringList blank;
     for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
@@ -1091,6 +1091,13 @@ QStringList blank_areas(const Window& window) {
                 }
         if (fits && !shown)
             blank << QString("%1 of %2").arg(viewport.height()).arg(room);
+        // Nor is a list in it hidden by what the area keeps blank at its foot.
+        for (const QWidget* list : area->widget()->findChildren<const QWidget*>()) {
+            const int top = list->mapTo(area, QPoint()).y();
+            if (dynamic_cast<const GridTable*>(list) && list->isVisible() && viewport.height() < room && top < room &&
+                top + list->height() > viewport.height())
+                blank << QString("%1 at %2 of %3").arg(name_of(*list)).arg(top).arg(viewport.height());
+        }
     }
     return blank;
 }

@@ -159,15 +159,27 @@ void ScrollArea::end_on_whole_line() {
     // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line, nor one
     // that stands beside two lines, as the customer's magnifier.
     const int room = viewport()->height() + viewportMargins().bottom();
+    // The lists in it, each with its headings and bars, whose rows may be cut as they scroll: what they hold is no
+    // line.
+    std::vector<QRect> lists;
+    for (const QWidget* each : widget()->findChildren<QWidget*>()) {
+        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
+                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
+                                                                               : nullptr;
+        if (list && list != widget() && each->isVisibleTo(widget()))
+            lists.emplace_back(list->mapTo(widget(), QPoint()), list->size());
+    }
     std::vector<QRect> lines;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(lines),
-                 [&](const QRect& each) { return each.height() <= room / 2 && !beside_two_lines(all, each); });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(lines), [&](const QRect& each) {
+        return each.height() <= room / 2 && !beside_two_lines(all, each) &&
+               std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); });
+    });
     // Showing less moves what the bar can reach, which may move where it stands: it ends again from there, and has
     // ended once it stays.
     for (int turn = 0; turn < 3; ++turn) {
         const int top = verticalScrollBar()->value();
         int end = top + room;
-        if (!cuts_none(lines, end)) {
+        if (!cuts_none(lines, end) && cuts_none(lists, end)) {
             // It ends below a line that it shows whole; where it has room for none, it shows what it can.
             int best = top;
             for (const QRect& each : lines)
