@@ -127,8 +127,8 @@ TEST_F(Commands, AKeyClicksTheButtonThatBearsItWithItsRight) {
     EXPECT_EQ(window().toolbar->button("DEL")->toolTip(), "刷新 (Ctrl+F)");
 }
 
-// A key that a button in sight bears is the button's from a field that would keep it, but for Ctrl+A, which selects
-// the field's text; one that the window offers nothing by, or only a disabled button, stays the field's.
+// A key that a button in sight bears is the button's from a field that would keep it, Ctrl+A too, which a text field
+// takes for selecting all of it; one that the window offers nothing by, or only a disabled button, stays the field's.
 TEST_F(Commands, AButtonsKeyIsItsOwnInAFieldThatWouldKeepIt) {
     gs_czybm = "00000000";
     KeepingKeys& field = *window().keeping;
@@ -139,8 +139,8 @@ TEST_F(Commands, AButtonsKeyIsItsOwnInAFieldThatWouldKeepIt) {
     desk.press(Qt::Key_S, Qt::ControlModifier);
     window().toolbar->of_toolsetvisible("DEL", false);
     desk.press(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(window().done, QStringList({"ue_action_openedit", "ue_action_del", "ue_action_save"}));
-    EXPECT_EQ(field.pressed, QStringList({"Ctrl+A", "Ctrl+K", "Ctrl+S", "Ctrl+F"}));
+    EXPECT_EQ(window().done, QStringList({"ue_action_openedit", "ue_action_del", "ue_action_save", "ue_action_new"}));
+    EXPECT_EQ(field.pressed, QStringList({"Ctrl+K", "Ctrl+S", "Ctrl+F"}));
 }
 
 TEST_F(Commands, AGrantIsLookedUpAtEveryClickAndARefusalLasts) {

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -457,21 +458,47 @@ std::map<QString, QKeySequence> keys_that_help_names(Desk& desk) {
     return keys;
 }
 
-bool takes_text(const QWidget* field) {
-    const auto* list = qobject_cast<const QComboBox*>(field);
-    return field && ((list && list->isEditable()) || qobject_cast<const QLineEdit*>(field) ||
-                     qobject_cast<const QAbstractSpinBox*>(field) || field->inherits("QTextEdit") ||
-                     field->inherits("QPlainTextEdit"));
-}
-
 // Every button of every toolbar of the menus' windows and of their reports is clicked by the key that the window's help
-// names for it, from each field of the window that the keyboard reaches, and through the button: the right that it
-// checks is checked so. No key clicks another button, nor one that is disabled. Only in a field that takes text does
-// Ctrl+A select it all.
+// names for it, from each kind of control of the window that the keyboard reaches: each field as Tab comes to it (a
+// text, a date, a drop-down, a search field), each drop-down with its list open, which closes, and a cell of a list
+// with its editor open, the amount paid of a schedule in 销售登记 and in 财务收款; and through the button: the right
+// that it checks is checked so. No key clicks another button, nor one that is disabled; a text field's own meaning of a
+// key (Ctrl+A for selecting all of it) gives way to the window's command.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_toolbar_button_answers_the_key_that_help_names,
            Engine::sqlite) {
     int windows = 0, pressed = 0;
-    const auto try_keys = [&](Window& window) {
+    // Where the cursor stands for a key: a way there, run before each key, and what the operator meets there.
+    struct Place {
+        QString kind;
+        std::function<void()> go;
+        // Whether the list or the calendar that it opens is open; null for a field that opens none.
+        std::function<bool()> open;
+    };
+    const auto places_in = [&](Window& window) {
+        std::vector<Place> places;
+        for (QWidget* field = window.nextInFocusChain(); field != &window; field = field->nextInFocusChain())
+            if (window.isAncestorOf(field) && field->isVisible() && field->isEnabled() &&
+                field->focusPolicy() & Qt::TabFocus && !field->focusProxy()) {
+                const QPointer<QWidget> at(field);
+                const auto to_field = [this, at] {
+                    desk.run([at] {
+                        if (at)
+                            at->setFocus(Qt::TabFocusReason);
+                    });
+                };
+                places.push_back({field->metaObject()->className(), to_field, {}});
+                const auto opened = [this, to_field] {
+                    to_field();
+                    desk.press(Qt::Key_Down, Qt::AltModifier);
+                };
+                if (auto* box = qobject_cast<QComboBox*>(field))
+                    places.push_back({"open list", opened, [box = QPointer(box)] { return box && open_list(*box); }});
+                if (auto* date = qobject_cast<QDateTimeEdit*>(field); date && date->calendarPopup())
+                    places.push_back({"open calendar", opened, [] { return QApplication::activePopupWidget(); }});
+            }
+        return places;
+    };
+    const auto try_keys = [&](Window& window, const std::vector<Place>& places) {
         SCOPED_TRACE(window.class_name().toStdString());
         std::vector<u_toolbutton*> buttons;
         for (const QFrame* frame : window.findChildren<QFrame*>())
@@ -489,47 +516,66 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_toolbar_button_answers_
             EXPECT_TRUE(named.contains(button->text())) << button->text().toStdString() << " has no key in the help";
             own.emplace_back(button, std::exchange(button->on_click, [&clicks, button] { ++clicks[button]; }));
         }
-        std::vector<QPointer<QWidget>> fields;
-        for (QWidget* field = window.nextInFocusChain(); field != &window; field = field->nextInFocusChain())
-            if (window.isAncestorOf(field) && field->isVisible() && field->isEnabled() &&
-                field->focusPolicy() & Qt::TabFocus && !field->focusProxy())
-                fields.emplace_back(field);
         QStringList missed;
-        for (const QPointer<QWidget>& field : fields) {
-            if (!field || desk.window() != &window)
+        for (const Place& place : places) {
+            if (desk.window() != &window)
                 continue;
-            desk.run([&] { field->setFocus(Qt::TabFocusReason); });
             for (const auto& [button, action] : own) {
                 const auto key = named.find(button->text());
-                if (key == named.end() ||
-                    (key->second == QKeySequence("Ctrl+A") && takes_text(QApplication::focusWidget())))
+                if (key == named.end())
                     continue;
+                place.go();
+                if (place.open && !place.open())
+                    break;
                 clicks.clear();
                 desk.press(key->second[0].key(), key->second[0].keyboardModifiers());
                 ++pressed;
                 const std::map<const u_toolbutton*, int> expected{{button, 1}};
                 if (clicks != (button->isEnabled() ? expected : std::map<const u_toolbutton*, int>()))
-                    missed << QString("%1 by %2 in %3")
-                                  .arg(button->text(), key->second.toString(),
-                                       QApplication::focusWidget()->metaObject()->className());
+                    missed << QString("%1 by %2 in %3").arg(button->text(), key->second.toString(), place.kind);
+                if (place.open && button->isEnabled() && place.open())
+                    missed << QString("%1 by %2 left it open in %3")
+                                  .arg(button->text(), key->second.toString(), place.kind);
                 EXPECT_EQ(desk.read_box(), "");
             }
+            if (place.open && place.open())
+                desk.press(Qt::Key_Escape);
         }
         EXPECT_EQ(missed.join('\n'), "");
         for (auto& [button, action] : own)
             button->on_click = std::move(action);
     };
-    on_each_item([&](const MenuItem&, Window& window) { try_keys(window); });
+    on_each_item([&](const MenuItem&, Window& window) { try_keys(window, places_in(window)); });
     for (const QString& code : sqlca.texts("select fds_bbbm from tb_gy_bbmc order by fds_bbbm"_sql)) {
         if (report_window(code).isEmpty())
             continue;
         desk.run([code] { open_report(code); });
         ASSERT_EQ(desk.window_class(), report_window(code));
-        try_keys(*desk.window());
+        try_keys(*desk.window(), places_in(*desk.window()));
         desk.close();
     }
     EXPECT_GT(windows, 60);
     EXPECT_GT(pressed, 2000);
+    // The amount paid of the line after the one paid in 1-102's schedule, its editor open, as the salesperson and the
+    // cashier type it.
+    const auto in_the_schedule = [&](const QString& schedule) {
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        desk.run([&] { desk.control<QWidget>("dw_1").setFocus(Qt::TabFocusReason); });
+        for (int row = 0; row < 8 && desk.shown("dw_1", "tb_kh_khzlb_fds_khmc") != "胡雪"; ++row)
+            desk.press(Qt::Key_Down);
+        ASSERT_EQ(desk.grid(schedule).row_count(), 4);
+        const Place cell{"a cell of " + schedule, [&] { desk.select(schedule, 2, "fdn_bcfkje"); }, {}};
+        cell.go();
+        ASSERT_EQ(desk.focused(), schedule + ".fdn_bcfkje");
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        try_keys(*desk.window(), {cell});
+    };
+    desk.open("w_xs_xsdj");
+    ASSERT_NO_FATAL_FAILURE(in_the_schedule("dw_5"));
+    desk.close();
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    ASSERT_NO_FATAL_FAILURE(in_the_schedule("dw_2"));
 }
 
 // The columns of a list that are not within its viewport as it stands, each with where it ends and the room: out to

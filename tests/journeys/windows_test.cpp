@@ -289,7 +289,7 @@ private:
     void type_over(QWidget* editor, const QString& text) {
         ++fields_filled_;
         editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        select_text_of(editor);
         if (text.toUtf8().size() == text.size())
             return QTest::keyClicks(editor, text);
         QInputMethodEvent commit;

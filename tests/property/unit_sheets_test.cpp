@@ -593,7 +593,7 @@ DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
     edit_building("w_zl_fcjg");
     type(2, "fdn_fsmjdj", "500");
     desk.select("dw_1", 1, "fdn_mjdj");
-    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.select_text();
     desk.type("10800");
     desk.click("生效");
     desk.answer("你确定要生效房产价格吗？", Answer::no);

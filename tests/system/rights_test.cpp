@@ -171,7 +171,7 @@ DB_TEST_F(OperatorRights, limits_are_completed_and_their_edits_survive_a_failed_
     EXPECT_EQ(limit("fdb_edit", "11"), 1);
     EXPECT_EQ(limit("fdn_editmax", "06"), 0);
     desk.select("dw_4", 1, "fdn_editmax");
-    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.select_text();
     desk.type("30");
     desk.close();
     EXPECT_EQ(limit("fdn_editmax", "01"), 30);
@@ -179,7 +179,7 @@ DB_TEST_F(OperatorRights, limits_are_completed_and_their_edits_survive_a_failed_
     choose("赵敏[A1]");
     desk.turn_to("折扣权限");
     desk.select("dw_4", 1, "fdn_editmax");
-    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.select_text();
     desk.type("40");
     sqlca.fail_statement(1);
     desk.close();

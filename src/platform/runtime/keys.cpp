@@ -13,10 +13,10 @@
 
 const std::vector<CommandKey>& command_keys() {
     // Ctrl+A, Ctrl+E, Ctrl+D, Ctrl+S, Ctrl+F, Ctrl+9, Ctrl+R, Ctrl+Q, Ctrl+P and Ctrl+F4 as the operations menu has
-    // always had them; the others where nothing of a field or of the frame takes them (on some desktops a text field
-    // takes Ctrl+K, for deleting up to the end of its line).
+    // always had them, from any field, whatever the field would do by them; the others where nothing of a field or of
+    // the frame takes them (on some desktops a text field takes Ctrl+K, for deleting up to the end of its line).
     static const std::vector<CommandKey> keys{
-        {{"新增", "增加"}, QKeySequence("Ctrl+A"), "新增（正在输入文字时是全选）"},
+        {{"新增", "增加"}, QKeySequence("Ctrl+A"), "新增"},
         {{"修改"}, QKeySequence("Ctrl+E"), "修改"},
         {{"删除"}, QKeySequence("Ctrl+D"), "删除"},
         {{"保存", "存盘"}, QKeySequence("Ctrl+S"), "保存"},
@@ -58,6 +58,7 @@ QKeySequence command_key(const QString& caption) {
 namespace {
 
 // Whether a button in sight and enabled in the window that holds `field`, or an item enabled in its menus, bears `key`.
+// A list that a field has open stands in the field's window.
 bool offered_in_window_of(const QWidget& field, const QKeySequence& key) {
     const QWidget* window = Window::of(&field);
     if (!window)
@@ -66,7 +67,7 @@ bool offered_in_window_of(const QWidget& field, const QKeySequence& key) {
         if (button->property(borne_key).value<QKeySequence>() == key && button->isVisibleTo(window) &&
             button->isEnabled())
             return true;
-    const auto items = field.window()->findChildren<QAction*>();
+    const auto items = window->window()->findChildren<QAction*>();
     return std::ranges::any_of(items,
                                [&key](const QAction* item) { return item->isEnabled() && item->shortcut() == key; });
 }
@@ -79,14 +80,20 @@ public:
         if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
             return false;
         const auto& pressed = *static_cast<QKeyEvent*>(event);
-        if (pressed.matches(QKeySequence::SelectAll))
-            return false;
         const QKeySequence key(pressed.keyCombination());
         const bool command =
             std::ranges::any_of(command_keys(), [&key](const CommandKey& each) { return each.key == key; });
+        auto* field = static_cast<QWidget*>(receiver);
         // Left unaccepted, the override gives the key to the shortcut that bears it.
-        if (!command || !offered_in_window_of(*static_cast<QWidget*>(receiver), key))
+        if (!command || !offered_in_window_of(*field, key))
             return false;
+        // A list or a calendar that a field has open holds the keyboard, and the window's keys wait behind it: it
+        // closes, as a click on the button would close it.
+        QWidget* open = QApplication::activePopupWidget();
+        while (open && (open == field || open->isAncestorOf(field)) && Window::of(open)) {
+            open->close();
+            open = QApplication::activePopupWidget();
+        }
         event->ignore();
         return true;
     }

@@ -21,9 +21,9 @@ QKeySequence command_key(const QString& caption);
 // A button that a key clicks says so in this property, which holds the key; the help lists it from there.
 inline constexpr char borne_key[] = "borne_key";
 // From now on a key that a button or an item of the window in front bears is theirs wherever the cursor stands, though
-// a field would keep it for itself (on some desktops a text field moves to the end of its line by Ctrl+E and deletes
-// by Ctrl+D): only Ctrl+A still selects all of a field's text. A key that the window offers nothing by stays the
-// field's.
+// a field would keep it for itself (a text field selects all by Ctrl+A, and on some desktops moves to the end of its
+// line by Ctrl+E and deletes by Ctrl+D), also from a list or a calendar that a field has open, which closes. A key that
+// the window offers nothing by stays the field's.
 void leave_command_keys_to_their_commands();
 // The rows of the help's table of the keys that the buttons of `window` bear, those in sight: "| Ctrl+S | 保存 |".
 QString keys_in_window(const QWidget& window);

@@ -158,6 +158,14 @@ void list_nodes(const QTreeWidgetItem* under, const QString& path, QStringList& 
 
 } // namespace
 
+// From the start of its line to the end, and where it has several lines, all of them at once.
+void select_text_of(QWidget* field) {
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(field))
+        return lines->selectAll();
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+}
+
 QString plain(QString caption) {
     static const QRegularExpression access_key(R"(^&\w\.|\s*[(（]&?\w[)）]|\t.*|&)");
     return caption.remove(access_key).trimmed();
@@ -459,12 +467,16 @@ void Desk::set_editor(QWidget* editor, const QString& text) {
         }
         step([=, this] {
             editor->setFocus();
-            QTest::keyClick(keyboard_target(window()), Qt::Key_A, Qt::ControlModifier);
+            select_text_of(keyboard_target(window()));
             if (text.isEmpty())
                 QTest::keyClick(keyboard_target(window()), Qt::Key_Delete);
             type_into(window(), text);
         });
     }
+}
+
+void Desk::select_text() {
+    step([this] { select_text_of(keyboard_target(window())); });
 }
 
 void Desk::fill(const QString& control, const QString& text) {

@@ -25,6 +25,8 @@ QString painted_totals(const DataWindow& view);
 QListView* open_list(const QComboBox& box);
 // A caption as the operator reads it: "&A.新增", "新增(&A)" and "新增\tCtrl+A" are all 新增.
 QString plain(QString caption);
+// Selects all the text of `field` as an operator does where Ctrl+A is the window's 新增.
+void select_text_of(QWidget* field);
 // Opens a drop-down's list and picks the entry at `row` as the operator does, with Enter on the list that holds the
 // keyboard and a click on one that does not; false, with the list shut again, when it has no such entry.
 bool pick_from_list(QComboBox& box, int row);
@@ -59,6 +61,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Into whatever has the cursor.
     void type(const QString& text);
+    // All the text of the field that has the cursor, to type over it, without Ctrl+A, which is the window's 新增.
+    void select_text();
     // Pinyin, as an input method takes it from the keys, and Space for the word `chosen`: each letter adds to a
     // composition sent to whatever has the keyboard then. Like the desktop's, the input method gives a composition up
     // as typed letters to what the keyboard leaves, and starts another with the next letter; to a widget that takes no
