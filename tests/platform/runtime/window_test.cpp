@@ -1401,3 +1401,40 @@ TEST(Windows, a_panel_shown_as_a_dialog_closes_goes_over_the_window_that_was_act
         });
     }
 }
+
+namespace {
+
+// A list, as the grids are: it shows where its cursor stands, and its headings and bars stand around it.
+class ListAlike final : public QWidget, public layout_widgets::ShowsCursor {
+public:
+    int least_showing_cursor() const override { return 40; }
+};
+
+} // namespace
+
+// Fields that scroll in their own area end on the last line that fits whole; a list among them is no line of theirs,
+// and where their foot cuts it, it shows what of it fits, where ending on the field above would leave it blank.
+TEST(Layouts, a_list_among_fields_that_scroll_shows_what_of_it_fits_at_their_foot) {
+    QWidget window;
+    auto* content = new QWidget;
+    auto* list = new ListAlike;
+    list->setFixedHeight(110);
+    auto* around = new QWidget;
+    Column{list}.fill(around);
+    Column{new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit, around, stretch}
+        .fill(content);
+    Column{Grow{Scroll(content, Qt::Vertical)}}.fill(&window);
+    window.resize(400, 260);
+    window.show();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    auto* area = window.findChild<layout_widgets::ScrollArea*>();
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(area->whole_lines());
+    const int top = list->mapTo(area->viewport(), QPoint()).y();
+    ASSERT_LT(top, area->height());
+    ASSERT_GT(top + list->height(), area->height());
+    EXPECT_EQ(area->viewport()->height(),
+              area->height() - area->horizontalScrollBar()->isVisible() * area->horizontalScrollBar()->height());
+    EXPECT_FALSE(list->visibleRegion().isEmpty());
+}
