@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "platform/runtime/flow_layout.h"
 #include "platform/runtime/keys.h"
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"

@@ -1,6 +1,8 @@
 #include "platform/runtime/layout.h"
 
+#include "platform/runtime/flow_layout.h"
 #include "platform/runtime/layout_widgets.h"
+#include "platform/runtime/tab_layouts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

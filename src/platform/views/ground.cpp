@@ -2,6 +2,7 @@
 
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/memo.h"
+#include "platform/runtime/tab_layouts.h"
 #include "platform/runtime/window.h"
 #include "platform/views/datawindow.h"
 

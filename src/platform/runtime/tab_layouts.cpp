@@ -1,0 +1,99 @@
+#include "platform/runtime/tab_layouts.h"
+
+#include "platform/runtime/layout.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace layout_widgets {
+namespace {
+
+// The frame of a tab widget as it describes itself to the style.
+struct TabFrame : QTabWidget {
+    using QTabWidget::initStyleOption;
+};
+
+} // namespace
+
+TabsBeside::TabsBeside(QTabWidget* tabs, QWidget* beside) : tabs_(tabs), beside_(beside) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(gap);
+    above_ = new QHBoxLayout;
+    above_->setContentsMargins({});
+    above_->addStretch(1);
+    above_->addWidget(beside);
+    column->addLayout(above_);
+    column->addWidget(tabs, 1);
+    setSizePolicy(tabs->sizePolicy());
+    arrange(true);
+}
+
+void TabsBeside::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (side_by_side() != at_corner_) {
+        arrange(!at_corner_);
+        order_tabs_again(this);
+    }
+}
+
+bool TabsBeside::side_by_side() const {
+    // The tabs' whole line, all of them in sight, and the controls beside them as the tab widget lays them out.
+    return tabs_->tabBar()->sizeHint().width() + beside_->sizeHint().width() + 2 * gap <= width();
+}
+
+void TabsBeside::arrange(bool side_by_side) {
+    at_corner_ = side_by_side;
+    if (side_by_side) {
+        above_->removeWidget(beside_);
+        tabs_->setCornerWidget(beside_);
+    } else {
+        tabs_->setCornerWidget(nullptr);
+        above_->addWidget(beside_);
+    }
+    beside_->show();
+}
+
+QWidget* scrolled_content(QWidget* widget) {
+    auto* scroller = dynamic_cast<Scroller*>(widget);
+    return scroller ? scroller->content() : nullptr;
+}
+
+QSize TabPage::minimumSizeHint() const {
+    const QSize least = QWidget::minimumSizeHint();
+    return isHidden() ? QSize(0, least.height()) : least;
+}
+
+bool TabPage::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // Come forward or gone behind, it has the tab widget ask for its room again: the request of a page that goes
+    // behind would go unheard.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        if (QWidget* tabs = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+            tabs->updateGeometry();
+    return done;
+}
+
+bool TabPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        if (auto* tabs = qobject_cast<QTabWidget*>(watched); tabs && !tabs->isVisible())
+            place(*tabs);
+    return false;
+}
+
+void TabPanes::place(QTabWidget& tabs) {
+    QWidget* pages = tabs.currentWidget() ? tabs.currentWidget()->parentWidget() : nullptr;
+    if (!pages)
+        return;
+    QStyleOptionTabWidgetFrame option;
+    (tabs.*&TabFrame::initStyleOption)(&option);
+    const QStyle& style = *tabs.style();
+    tabs.tabBar()->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabBar, &option, &tabs));
+    pages->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabContents, &option, &tabs));
+}
+
+} // namespace layout_widgets
