@@ -699,11 +699,11 @@ DB_TEST_F(CashierDesk, the_penalty_of_a_refund_is_taken_on_the_cancelled_sale) {
     ASSERT_GT(penalty, 0);
     EXPECT_EQ(schedule.row(penalty)["fdn_sqje"], Value(5000));
 
+    // Told at 收据收款, before the receipt is entered.
     desk.double_click("dw_2", penalty == 1 ? 2 : 1, "fdn_sqje");
     desk.click("收据收款");
-    desk.click("保存");
     desk.see("该交易已经退房或退单，不能再进行收款！");
-    desk.close();
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
 
     desk.click("查找");
     desk.double_click("dw_2", penalty, "fdn_sqje");

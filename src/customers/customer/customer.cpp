@@ -154,10 +154,14 @@ bool reservation_counts(const QString& code) {
     return sqlca.exists("select 1 from tb_xs_yydjb r where r.fds_yybm = ? and {}"_sql(code, in_play()));
 }
 
-void require_live_sale(const QString& number) {
-    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
-                number, deal_state::cancelled)),
-            "该销售记录已经退房，不能进行此项操作！");
+void require_live_sale(const QString& number, bool shown_standing) {
+    const bool live =
+        sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
+            number, deal_state::cancelled));
+    const QString refusal = "该销售记录已经退房，不能进行此项操作！";
+    if (shown_standing)
+        require_current(live, refusal);
+    require(live, refusal);
 }
 
 void require_live_reservation(const QString& code) {

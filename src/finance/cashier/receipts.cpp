@@ -169,6 +169,8 @@ void require_deal_as_read(const NewReceipt& receipt) {
     }
 }
 
+} // namespace
+
 // A cancelled reservation or sale, like a withdrawn or deleted membership, keeps its money for the cashier to give
 // back, and takes no more of it. What is not the deal's own money (v_zl_kxzl.fdb_jyk), such as the penalty of a
 // refund, a cancelled reservation or sale still takes, on a line of its own schedule.
@@ -191,6 +193,8 @@ void require_live_deal(const NewReceipt& receipt) {
     )"_sql(one_of("line.fds_sjbm"_sql, lines), deal.key));
     require_current(!lines.isEmpty() && apart == Value(lines.size()), "该交易已经退房或退单，不能再进行收款！");
 }
+
+namespace {
 
 // Giving it back.
 

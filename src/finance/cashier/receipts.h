@@ -61,6 +61,9 @@ public:
 // Money is carried out of one receipt into another by the refund of the first (退款处理), which names the receipt it
 // goes on to: a receipt that took it in by itself would leave the first standing and count the money twice.
 void require_received_by(const QString& method);
+// Refuses a receipt of the deal's own money on a deal cancelled or withdrawn, before the receipt is entered and again
+// as it is stored.
+void require_live_deal(const NewReceipt& receipt);
 // What a receipt must say before its deal is read: a receipt refused here needs no serial yet.
 void check_receipt(const NewReceipt& receipt);
 // Also moves the book past the number.

@@ -58,6 +58,7 @@ private:
         for (const DataRow line : schedule->rows())
             if (!line["fdn_bcfkje"].number().is_zero())
                 add_line(line);
+        require_live_deal(receipt);
 
         due->setText(money_text(receipt.due()));
         received->setText(money_text(f_round_sk(receipt.due())));

@@ -384,12 +384,10 @@ DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {
         desk.click(command);
         desk.see(refused);
     }
+    // Told at 修改, before anything is typed into the sale.
     desk.click("修改");
-    desk.fill("dw_3", {{"fdn_zjyh", "1000"}});
-    desk.click("购房订单");
-    desk.see("请先保存数据后再进行打印操作！");
-    desk.click("保存");
     desk.see(refused);
+    EXPECT_FALSE(desk.grid("dw_3").is_editable(desk.grid("dw_3").current(), "fdn_zjyh"));
     EXPECT_EQ(stored("fdn_fcxszj"), 1000000);
 }
 
