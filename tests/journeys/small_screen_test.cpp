@@ -1193,18 +1193,21 @@ bool current_row_in_sight(const DataWindow& view) {
            cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
 }
 
-// At 1.25, the salesperson who has just saved a sale or a reservation reads it where it stood, its schedule or its
-// units with all the rows that they showed, and the list of records, where the save puts the cursor, shows the row
-// saved. Nothing overlaps on the way, by either way of saving, through the rows of the list and on to 修改.
+// At 1.25, the salesperson who has just saved a sale or a reservation reads it: the fields of the sale or of the
+// reservation in sight, two lines of them at least, and its schedule or its units with all the rows that they hold; a
+// list below that holds fewer rows than its room gives that room up before the fields scroll. The list of records,
+// where the save puts the cursor, shows the row saved. Nothing overlaps or moves on the way, by either way of saving,
+// through the rows of the list, and 修改 has the list below back where it stood as the record was typed.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room, Engine::sqlite) {
     struct Entry {
         const char* window;
         const char* records;
         const char* customer;
+        const char* record;
         std::function<void(int)> enter;
     };
     const std::vector<Entry> entries{
-        {"w_xs_xsdj", "dw_1", "dw_2",
+        {"w_xs_xsdj", "dw_1", "dw_2", "dw_3",
          [&](int each) {
              desk.fill("dw_2", {{"fds_khmc", QString("买家%1").arg(each)}});
              desk.click("cb_fjh");
@@ -1214,7 +1217,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
              desk.double_click("dw_1", 1);
              desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
          }},
-        {"w_xs_yydj", "dw_6", "dw_1", [&](int each) {
+        {"w_xs_yydj", "dw_6", "dw_1", "dw_2", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
              desk.fill("dw_2",
                        {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", QString("K%1").arg(each)}, {"fds_xsybm", "王芳"}});
@@ -1235,9 +1238,10 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
             const std::string typed = std::string(entry.window) + " typed";
             EXPECT_FALSE(totals_over_headings(below)) << typed;
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << typed;
+            const QRect typed_place = place_in_window(below);
+            save();
             const int rows = rows_in_sight(below);
             const QRect place = place_in_window(below);
-            save();
             for (const char* step : {"saved", "↑", "↓"}) {
                 const std::string where = std::string(entry.window) + " " + way + " " + step;
                 if (step == std::string("↑"))
@@ -1255,11 +1259,21 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                 EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << where;
                 EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << where;
                 EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
+                const QWidget& record = desk.control<QWidget>(entry.record);
+                EXPECT_GE(height_in_sight(record), std::min(record.height(), 2 * (QLineEdit().sizeHint().height() + 6)))
+                    << where;
+                const int held = std::min(below.row_count(), 5);
+                EXPECT_GE(rows_in_sight(below), held) << where;
+                // Where the list of records opening squeezes them: at scale 1 the page leaves them their least.
+                if (fields->verticalScrollBar()->maximum() > 0 &&
+                    QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
+                    EXPECT_LE(rows_in_sight(below), std::max(held, 1)) << where;
+                }
             }
             desk.click("修改");
             EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 修改";
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << entry.window << " 修改";
-            EXPECT_EQ(place_in_window(below), place) << entry.window << " 修改";
+            EXPECT_EQ(place_in_window(below), typed_place) << entry.window << " 修改";
             desk.close();
         }
 }

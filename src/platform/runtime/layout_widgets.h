@@ -75,10 +75,11 @@ private:
     // Its least as laid out in full, however much of it a pane that yields gives up now, as its fields and lists say.
     int least(int pane) const;
     // How a pane gives up room: its fields scroll in their bar where `giving`, and its lists keep `rows` rows of theirs
-    // (0, as many as they like).
+    // (0, as many as they like), and where `to_held`, no more than they hold.
     struct Squeeze {
         bool giving;
         int rows;
+        bool to_held;
     };
     // What `pane` does without of its least, squeezed `as` that, or as its fields and lists stand now: those side by
     // side give up as much as the one that gives up most.
@@ -118,6 +119,8 @@ private:
     int glimpse_ = 0;
     // The pane that gives way to it, or -1.
     int giving_ = -1;
+    // The rows that its lists held, pane by pane, as they were last squeezed, as far as their least has room for.
+    QList<int> held_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -140,12 +143,14 @@ protected:
 };
 
 // A list that, in a pane given less than its least, keeps fewer rows than its least has room for, down to one, with its
-// headings and its totals: never fewer, which would draw its totals over them.
+// headings and its totals: never fewer, which would draw its totals over them. There it keeps no more than it holds.
 class KeepsRows {
 public:
     virtual int row_height() const = 0;
     // Those that its least has room for.
     virtual int least_rows() const = 0;
+    // Those that it holds now, each taking a row's room.
+    virtual int rows_held() const = 0;
     virtual int rows_kept() const = 0;
     virtual void keep_rows(int rows) = 0;
 

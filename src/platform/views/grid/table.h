@@ -48,6 +48,7 @@ public:
     int line_height() const { return line_height_; }
     int row_height() const override { return line_height_; }
     int least_rows() const override;
+    int rows_held() const override;
     int rows_kept() const override { return rows_kept_; }
     void keep_rows(int rows) override;
     int width_of(int section) const { return widths_[section]; }
