@@ -1045,6 +1045,12 @@ int rows_in_sight(const DataWindow& view) {
     return height_in_sight(*table.cells()) / table.line_height();
 }
 
+// Those whose text is read, more than half of each in sight.
+int rows_readable(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    return (height_in_sight(*table.cells()) + table.line_height() / 2) / table.line_height();
+}
+
 // Whether the totals of a list stand over its headings or its first row, as in one given less room than all three.
 bool totals_over_headings(const DataWindow& view) {
     const GridTable& table = *table_of(view);
@@ -1423,6 +1429,61 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over
             }
         }
     });
+}
+
+// A click into a list that shows two rows or more of what it holds, each more than half in sight, takes no room, so
+// that the buttons beside it stand where they were for the next click, as 收据收款 after a line of 付款事件
+// double-clicked, once the mouse has rested; one that shows a single row of more that it holds has its rows back, as
+// 销售登记's 付款事件.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_click_takes_room_only_where_one_row_is_in_sight, Engine::sqlite) {
+    const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const DataWindow& owed = desk.grid("dw_2");
+    int chosen = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (owed.row_count() > 1 && owed.is_editable(owed.row(1), "fdn_bcfkje"))
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office owes two lines";
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    const int shown = rows_readable(owed);
+    const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+    const QRect look = place_in_window(desk.control<QWidget>("cb_7"));
+    desk.double_click("dw_2", 1, "fdn_sqje");
+    rest();
+    if (shown >= 2) {
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take)
+            << panes_and_cursor(*desk.window()).toStdString();
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_7")), look);
+    } else {
+        EXPECT_GE(rows_in_sight(owed), std::min(owed.row_count(), 2));
+    }
+    desk.close();
+    // 销售登记's schedule clicked from the sales found.
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    const DataWindow& schedule = desk.grid("dw_5");
+    chosen = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (schedule.row_count() > 2)
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office has three lines to pay";
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    const bool one_row = rows_readable(schedule) <= 1;
+    desk.select("dw_5", 1);
+    rest();
+    if (one_row) {
+        EXPECT_GE(rows_in_sight(schedule), std::min(schedule.row_count(), 5))
+            << panes_and_cursor(*desk.window()).toStdString();
+    }
+    desk.close();
 }
 
 // At 1.25 the cashier who has just taken a receipt reads it in 收款记录 without a click, for a reservation's 诚意金 and

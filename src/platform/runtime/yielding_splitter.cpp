@@ -110,15 +110,18 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the operator takes the keyboard into, where it has yielded some of its room, becomes the one worked
     // in: it has its room back, and the others yield to it. By a key, that is done once the key has been handled. By
-    // the mouse, once its buttons are up and have rested for as long as a double click takes, so that what the pointer
-    // is on, a row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves
-    // the panes as they stand. Nor does the keyboard moving within a pane other than by a key, as to the editor of a
-    // cell that he types into: typing leaves the buttons beside the field where they were. The keyboard coming back to
-    // the control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless
-    // he took it there by a key or a click: the panes stand as he left them. Nor is the program putting it into a pane
-    // laid out to yield, as a save does on the list of records, where the operator goes on reading what he has just
-    // saved: one that has folded opens only as far as shows the cursor, and folds again once the keyboard goes on to
-    // another pane. Put into one of the others, as 新增 does, it gives that its room back.
+    // the mouse, only where a list of the pane keeps a single row of more that it holds, which he could not work in,
+    // and once its buttons are up and have rested for as long as a double click takes, so that what the pointer is on,
+    // a row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves the
+    // panes as they stand. Elsewhere what he clicked was in sight, and the next click of his task goes where the
+    // buttons stand, as 收据收款 after a line of 付款事件 double-clicked. Nor does the keyboard moving within a pane
+    // other than by a key, as to the editor of a cell that he types into: typing leaves the buttons beside the field
+    // where they were. The keyboard coming back to the control that it left, with its window, its page or as a dialog
+    // closes, is not the operator moving in, unless he took it there by a key or a click: the panes stand as he left
+    // them. Nor is the program putting it into a pane laid out to yield, as a save does on the list of records, where
+    // the operator goes on reading what he has just saved: one that has folded opens only as far as shows the cursor,
+    // and folds again once the keyboard goes on to another pane. Put into one of the others, as 新增 does, it gives
+    // that its room back.
     settling_ = new QTimer(this);
     settling_->setSingleShot(true);
     connect(settling_, &QTimer::timeout, this, [this] { settle(); });
@@ -278,8 +281,18 @@ void Splitter::work_in(int pane) {
     yield_room();
 }
 
+bool Splitter::one_row_in_sight(int pane) const {
+    for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+        if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
+            list && inner->isVisibleTo(widget(pane)) && list->rows_held() > 1 && list->rows_shown() <= 1)
+            return true;
+    return false;
+}
+
 void Splitter::work_in_after_click(QWidget* pane) {
-    clicked_ = would_take_room(indexOf(pane)) ? pane : nullptr;
+    // What he clicked was in sight, and the next click of his task goes where the buttons stand: only a list squeezed
+    // to a single row of more that it holds, which he could not work in, has its rows back.
+    clicked_ = would_take_room(indexOf(pane)) && one_row_in_sight(indexOf(pane)) ? pane : nullptr;
     if (!clicked_)
         return settling_->stop();
     keys_then_ = FocusReasons::watching().keys;
