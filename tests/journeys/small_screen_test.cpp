@@ -1045,6 +1045,12 @@ int rows_in_sight(const DataWindow& view) {
     return height_in_sight(*table.cells()) / table.line_height();
 }
 
+// Those whose text is read, more than half of each in sight.
+int rows_readable(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    return (height_in_sight(*table.cells()) + table.line_height() / 2) / table.line_height();
+}
+
 // Whether the totals of a list stand over its headings or its first row, as in one given less room than all three.
 bool totals_over_headings(const DataWindow& view) {
     const GridTable& table = *table_of(view);
@@ -1193,18 +1199,21 @@ bool current_row_in_sight(const DataWindow& view) {
            cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
 }
 
-// At 1.25, the salesperson who has just saved a sale or a reservation reads it where it stood, its schedule or its
-// units with all the rows that they showed, and the list of records, where the save puts the cursor, shows the row
-// saved. Nothing overlaps on the way, by either way of saving, through the rows of the list and on to 修改.
+// At 1.25, the salesperson who has just saved a sale or a reservation reads it: the fields of the sale or of the
+// reservation in sight, two lines of them at least, and its schedule or its units with all the rows that they hold; a
+// list below that holds fewer rows than its room gives that room up before the fields scroll. The list of records,
+// where the save puts the cursor, shows the row saved. Nothing overlaps or moves on the way, by either way of saving,
+// through the rows of the list, and 修改 has the list below back where it stood as the record was typed.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room, Engine::sqlite) {
     struct Entry {
         const char* window;
         const char* records;
         const char* customer;
+        const char* record;
         std::function<void(int)> enter;
     };
     const std::vector<Entry> entries{
-        {"w_xs_xsdj", "dw_1", "dw_2",
+        {"w_xs_xsdj", "dw_1", "dw_2", "dw_3",
          [&](int each) {
              desk.fill("dw_2", {{"fds_khmc", QString("买家%1").arg(each)}});
              desk.click("cb_fjh");
@@ -1214,7 +1223,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
              desk.double_click("dw_1", 1);
              desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
          }},
-        {"w_xs_yydj", "dw_6", "dw_1", [&](int each) {
+        {"w_xs_yydj", "dw_6", "dw_1", "dw_2", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
              desk.fill("dw_2",
                        {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", QString("K%1").arg(each)}, {"fds_xsybm", "王芳"}});
@@ -1235,9 +1244,10 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
             const std::string typed = std::string(entry.window) + " typed";
             EXPECT_FALSE(totals_over_headings(below)) << typed;
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << typed;
+            const QRect typed_place = place_in_window(below);
+            save();
             const int rows = rows_in_sight(below);
             const QRect place = place_in_window(below);
-            save();
             for (const char* step : {"saved", "↑", "↓"}) {
                 const std::string where = std::string(entry.window) + " " + way + " " + step;
                 if (step == std::string("↑"))
@@ -1255,11 +1265,21 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                 EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << where;
                 EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << where;
                 EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
+                const QWidget& record = desk.control<QWidget>(entry.record);
+                EXPECT_GE(height_in_sight(record), std::min(record.height(), 2 * (QLineEdit().sizeHint().height() + 6)))
+                    << where;
+                const int held = std::min(below.row_count(), 5);
+                EXPECT_GE(rows_in_sight(below), held) << where;
+                // Where the list of records opening squeezes them: at scale 1 the page leaves them their least.
+                if (fields->verticalScrollBar()->maximum() > 0 &&
+                    QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
+                    EXPECT_LE(rows_in_sight(below), std::max(held, 1)) << where;
+                }
             }
             desk.click("修改");
             EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 修改";
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << entry.window << " 修改";
-            EXPECT_EQ(place_in_window(below), place) << entry.window << " 修改";
+            EXPECT_EQ(place_in_window(below), typed_place) << entry.window << " 修改";
             desk.close();
         }
 }
@@ -1409,6 +1429,61 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, no_list_draws_its_totals_over
             }
         }
     });
+}
+
+// A click into a list that shows two rows or more of what it holds, each more than half in sight, takes no room, so
+// that the buttons beside it stand where they were for the next click, as 收据收款 after a line of 付款事件
+// double-clicked, once the mouse has rested; one that shows a single row of more that it holds has its rows back, as
+// 销售登记's 付款事件.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_click_takes_room_only_where_one_row_is_in_sight, Engine::sqlite) {
+    const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const DataWindow& owed = desk.grid("dw_2");
+    int chosen = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (owed.row_count() > 1 && owed.is_editable(owed.row(1), "fdn_bcfkje"))
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office owes two lines";
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    const int shown = rows_readable(owed);
+    const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+    const QRect look = place_in_window(desk.control<QWidget>("cb_7"));
+    desk.double_click("dw_2", 1, "fdn_sqje");
+    rest();
+    if (shown >= 2) {
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take)
+            << panes_and_cursor(*desk.window()).toStdString();
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_7")), look);
+    } else {
+        EXPECT_GE(rows_in_sight(owed), std::min(owed.row_count(), 2));
+    }
+    desk.close();
+    // 销售登记's schedule clicked from the sales found.
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    const DataWindow& schedule = desk.grid("dw_5");
+    chosen = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count() && !chosen; ++row) {
+        desk.select("dw_1", row);
+        if (schedule.row_count() > 2)
+            chosen = row;
+    }
+    ASSERT_GT(chosen, 0) << "no sale of the sample office has three lines to pay";
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    const bool one_row = rows_readable(schedule) <= 1;
+    desk.select("dw_5", 1);
+    rest();
+    if (one_row) {
+        EXPECT_GE(rows_in_sight(schedule), std::min(schedule.row_count(), 5))
+            << panes_and_cursor(*desk.window()).toStdString();
+    }
+    desk.close();
 }
 
 // At 1.25 the cashier who has just taken a receipt reads it in 收款记录 without a click, for a reservation's 诚意金 and

@@ -32,8 +32,8 @@ inline constexpr int gap = 6;
 // keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
 // opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane.
-// Nothing moves under the pointer: a pane that the operator clicks into takes its room once the mouse has rested, and
-// not once he types, which moves no pane.
+// Nothing moves under the pointer: a click into a pane takes no room, unless a list there keeps a single row of more
+// that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
@@ -69,16 +69,18 @@ private:
     void glimpse(int pane, QWidget& into);
     bool glimpsed() const;
     // Once the click that took the keyboard into `pane` is done, and no other follows it, that pane is worked in,
-    // unless a key was pressed meanwhile.
+    // unless a key was pressed meanwhile, where a list of its keeps a single row of more that it holds.
     void work_in_after_click(QWidget* pane);
+    bool one_row_in_sight(int pane) const;
     void settle();
     // Its least as laid out in full, however much of it a pane that yields gives up now, as its fields and lists say.
     int least(int pane) const;
     // How a pane gives up room: its fields scroll in their bar where `giving`, and its lists keep `rows` rows of theirs
-    // (0, as many as they like).
+    // (0, as many as they like), and where `to_held`, no more than they hold.
     struct Squeeze {
         bool giving;
         int rows;
+        bool to_held;
     };
     // What `pane` does without of its least, squeezed `as` that, or as its fields and lists stand now: those side by
     // side give up as much as the one that gives up most.
@@ -118,6 +120,8 @@ private:
     int glimpse_ = 0;
     // The pane that gives way to it, or -1.
     int giving_ = -1;
+    // The rows that its lists held, pane by pane, as they were last squeezed, as far as their least has room for.
+    QList<int> held_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -140,12 +144,15 @@ protected:
 };
 
 // A list that, in a pane given less than its least, keeps fewer rows than its least has room for, down to one, with its
-// headings and its totals: never fewer, which would draw its totals over them.
+// headings and its totals: never fewer, which would draw its totals over them. There it keeps no more than it holds.
 class KeepsRows {
 public:
     virtual int row_height() const = 0;
     // Those that its least has room for.
     virtual int least_rows() const = 0;
+    // Those that it holds now, each taking a row's room, and those in sight as it is laid out, more than half of each.
+    virtual int rows_held() const = 0;
+    virtual int rows_shown() const = 0;
     virtual int rows_kept() const = 0;
     virtual void keep_rows(int rows) = 0;
 

@@ -110,15 +110,18 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the operator takes the keyboard into, where it has yielded some of its room, becomes the one worked
     // in: it has its room back, and the others yield to it. By a key, that is done once the key has been handled. By
-    // the mouse, once its buttons are up and have rested for as long as a double click takes, so that what the pointer
-    // is on, a row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves
-    // the panes as they stand. Nor does the keyboard moving within a pane other than by a key, as to the editor of a
-    // cell that he types into: typing leaves the buttons beside the field where they were. The keyboard coming back to
-    // the control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless
-    // he took it there by a key or a click: the panes stand as he left them. Nor is the program putting it into a pane
-    // laid out to yield, as a save does on the list of records, where the operator goes on reading what he has just
-    // saved: one that has folded opens only as far as shows the cursor, and folds again once the keyboard goes on to
-    // another pane. Put into one of the others, as 新增 does, it gives that its room back.
+    // the mouse, only where a list of the pane keeps a single row of more that it holds, which he could not work in,
+    // and once its buttons are up and have rested for as long as a double click takes, so that what the pointer is on,
+    // a row or a button, stays under it for the release and for a second click; a key pressed meanwhile leaves the
+    // panes as they stand. Elsewhere what he clicked was in sight, and the next click of his task goes where the
+    // buttons stand, as 收据收款 after a line of 付款事件 double-clicked. Nor does the keyboard moving within a pane
+    // other than by a key, as to the editor of a cell that he types into: typing leaves the buttons beside the field
+    // where they were. The keyboard coming back to the control that it left, with its window, its page or as a dialog
+    // closes, is not the operator moving in, unless he took it there by a key or a click: the panes stand as he left
+    // them. Nor is the program putting it into a pane laid out to yield, as a save does on the list of records, where
+    // the operator goes on reading what he has just saved: one that has folded opens only as far as shows the cursor,
+    // and folds again once the keyboard goes on to another pane. Put into one of the others, as 新增 does, it gives
+    // that its room back.
     settling_ = new QTimer(this);
     settling_->setSingleShot(true);
     connect(settling_, &QTimer::timeout, this, [this] { settle(); });
@@ -278,8 +281,18 @@ void Splitter::work_in(int pane) {
     yield_room();
 }
 
+bool Splitter::one_row_in_sight(int pane) const {
+    for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+        if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
+            list && inner->isVisibleTo(widget(pane)) && list->rows_held() > 1 && list->rows_shown() <= 1)
+            return true;
+    return false;
+}
+
 void Splitter::work_in_after_click(QWidget* pane) {
-    clicked_ = would_take_room(indexOf(pane)) ? pane : nullptr;
+    // What he clicked was in sight, and the next click of his task goes where the buttons stand: only a list squeezed
+    // to a single row of more that it holds, which he could not work in, has its rows back.
+    clicked_ = would_take_room(indexOf(pane)) && one_row_in_sight(indexOf(pane)) ? pane : nullptr;
     if (!clicked_)
         return settling_->stop();
     keys_then_ = FocusReasons::watching().keys;
@@ -332,11 +345,22 @@ int Splitter::least(int pane) const {
     return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + spared(pane);
 }
 
+namespace {
+
+// The rows that `list` keeps in a pane squeezed to keep `rows` of each: never more than it holds, nor fewer than one.
+int rows_squeezed(const KeepsRows& list, int rows) {
+    return std::min(rows > 0 ? rows : list.least_rows(), std::max(list.rows_held(), 1));
+}
+
+} // namespace
+
 int Splitter::spared(int pane, std::optional<Squeeze> as) const {
-    if (orientation() == Qt::Horizontal || (as && !as->giving && as->rows <= 0))
+    if (orientation() == Qt::Horizontal || (as && !as->giving && as->rows <= 0 && !as->to_held))
         return 0;
     const auto giving = [&](const Scroller& fields) { return as ? as->giving : fields.gives_way(); };
-    const auto rows = [&](const KeepsRows& list) { return as ? as->rows : list.rows_kept(); };
+    const auto rows = [&](const KeepsRows& list) {
+        return !as ? list.rows_kept() : as->to_held ? rows_squeezed(list, as->rows) : as->rows;
+    };
     // Down the pane, each with where it stands across.
     struct Part {
         QRect place;
@@ -387,25 +411,34 @@ int Splitter::floor(int pane) const {
     const QWidget* part = widget(pane);
     for (const QWidget* inner : part->findChildren<const QWidget*>())
         if (dynamic_cast<const KeepsRows*>(inner) && inner->isVisibleTo(part))
-            return least(pane) - spared(pane, Squeeze{true, 1});
+            return least(pane) - spared(pane, Squeeze{true, 1, false});
     return 0;
 }
 
 void Splitter::squeeze_into(int pane, int room) {
-    Squeeze squeezed{false, 0};
+    Squeeze squeezed{false, 0, false};
     // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
     // set them back here would undo that at each of its own layouts, and so have it lay out again without end.
     const bool down = orientation() == Qt::Vertical;
-    if (const int full = least(pane); down && room < full) {
+    // Giving way to the list that shows where the program put the cursor, as a save does, a list gives up the rows
+    // that it does not fill first, then the fields scroll, and then the lists give up the rows that they fill, so that
+    // the fields of the record just saved stay in sight before the room of a list that holds nothing.
+    const int full = least(pane);
+    const bool short_of_room = down && room < full;
+    squeezed.to_held = short_of_room && pane == giving_;
+    if (short_of_room && full - spared(pane, squeezed) > room) {
         squeezed.giving = true;
-        for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows}) > room; --rows)
+        for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows, squeezed.to_held}) > room;
+             --rows)
             squeezed.rows = rows;
     }
     for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
         if (auto* fields = dynamic_cast<Scroller*>(inner))
             fields->give_way(pane == giving_ || squeezed.giving);
         else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && down)
-            list->keep_rows(squeezed.rows > 0 ? squeezed.rows : list->least_rows());
+            list->keep_rows(squeezed.to_held    ? rows_squeezed(*list, squeezed.rows)
+                            : squeezed.rows > 0 ? squeezed.rows
+                                                : list->least_rows());
 }
 
 QSize Splitter::minimumSizeHint() const {
@@ -532,10 +565,17 @@ void Splitter::yield_room() {
             giving = wanting > 0 ? keeping : -1;
         }
     }
-    // Given again what they were given, they would ask to be laid out again, without end.
-    if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ &&
+    // Given again what they were given, they would ask to be laid out again, without end; a list that holds other
+    // rows than it did may keep other rows.
+    QList<int> held;
+    for (int pane = 0; pane < count() && !across; ++pane)
+        for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+            if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
+                held << list->rows_held();
+    if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ && held == held_ &&
         (short_of_room || !across || sizes == this->sizes()))
         return;
+    held_ = held;
     yielded_ = short_of_room;
     asked_ = sizes;
     giving_ = giving;

@@ -1143,8 +1143,8 @@ TEST(Layouts, a_page_with_tabs_starts_on_the_first_field_of_the_tab_in_front) {
 }
 
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
-// window, as another window goes, is not the operator moving in: the list stays folded until he does. Coming back to
-// a form that yielded to a search made from outside the splitter, by a click, he moves into it.
+// window, as another window goes, is not the operator moving in: the list stays folded until he does. A click into the
+// form that yielded to it, which shows what he clicked, leaves the panes as they stand.
 TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_stood) {
     QWidget window;
     auto* outside = new QLineEdit;
@@ -1179,22 +1179,20 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
     found->field->setFocus(Qt::TabFocusReason);
     expect("into the list by a key", 100, 140, found->field);
 
-    // By a click, once the mouse has rested, so that nothing moves under the pointer as the button comes up, or for a
-    // second click.
+    // A click into a form whose field was in sight leaves the panes as they stand, after the mouse has rested as well,
+    // so that nothing moves under the pointer as the button comes up, for a second click or for the next of the task;
+    // a key gives the form its room.
     const auto rest = [] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); };
     form->field->setFocus(Qt::MouseFocusReason);
     expect("into the form as it is clicked", 100, 140, form->field);
     rest();
-    expect("into the form by a click", 0, 240, form->field);
+    expect("into the form by a click", 100, 140, form->field);
+    found->field->setFocus(Qt::TabFocusReason);
+    form->field->setFocus(Qt::TabFocusReason);
+    expect("into the form by a key", 0, 240, form->field);
     outside->setFocus(Qt::MouseFocusReason);
     layout_widgets::take_room(*found);
     expect("a search from outside", 100, 140, outside);
-    QTest::mouseClick(form->field, Qt::LeftButton);
-    rest();
-    expect("back into the form by a click", 0, 240, form->field);
-    // A key pressed before the mouse has rested leaves the panes as they stand.
-    found->field->setFocus(Qt::TabFocusReason);
-    expect("into the list by a key again", 100, 140, found->field);
     QTest::mouseClick(form->field, Qt::LeftButton);
     QTest::keyClick(form->field, Qt::Key_5);
     rest();

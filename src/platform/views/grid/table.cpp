@@ -110,7 +110,11 @@ void GridTable::read_columns() {
 }
 
 void GridTable::read_lines() {
+    const int held = rows_held();
     lines_ = Lines(host_);
+    // A pane that squeezes it lets it keep no more than it holds.
+    if (rows_held() != held)
+        updateGeometry();
     arrange();
 }
 
@@ -619,6 +623,10 @@ QSize GridTable::minimumSizeHint() const {
 
 int GridTable::least_rows() const {
     return kept_lines;
+}
+
+int GridTable::rows_held() const {
+    return std::min<int>(lines_.count(), kept_lines);
 }
 
 void GridTable::keep_rows(int rows) {

@@ -48,6 +48,9 @@ public:
     int line_height() const { return line_height_; }
     int row_height() const override { return line_height_; }
     int least_rows() const override;
+    int rows_held() const override;
+    // A row counts where more than half of it is in sight, its text readable.
+    int rows_shown() const override { return (cells_->height() + line_height_ / 2) / line_height_; }
     int rows_kept() const override { return rows_kept_; }
     void keep_rows(int rows) override;
     int width_of(int section) const { return widths_[section]; }
