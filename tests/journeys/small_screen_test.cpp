@@ -1212,7 +1212,8 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
              desk.fill("uo_1", each == 0 ? "1-103" : "1-203");
              desk.click("查找");
              desk.double_click("dw_1", 1);
-             desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
+             // The cursor left in 付款方式, the fields scrolled down to it, as by Tab.
+             desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
          }},
         {"w_xs_yydj", "dw_6", "dw_1", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
@@ -1256,6 +1257,12 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                 EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << where;
                 EXPECT_GE(height_in_sight(*fields->viewport()), QLineEdit().sizeHint().height()) << where;
             }
+            // Tab out of the list of records, which then yields to the fields: they stop on whole lines again.
+            desk.press(Qt::Key_Tab);
+            const std::string tabbed =
+                std::string(entry.window) + " " + way + " Tab to " + desk.focused().toStdString();
+            EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << tabbed;
+            EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << tabbed;
             desk.click("修改");
             EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 修改";
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << entry.window << " 修改";

@@ -9,12 +9,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace layout_widgets {
 namespace {
@@ -72,12 +74,16 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
             return;
         // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut.
         if (with_line_below && QGuiApplication::mouseButtons() == Qt::NoButton)
-            bring_into_view(*now);
-        else
-            ensureWidgetVisible(now);
+            return bring_into_view(*now);
+        const bool placing = std::exchange(placing_, true);
+        ensureWidgetVisible(now);
+        placing_ = placing;
     });
-    if (with_line_below)
+    if (with_line_below) {
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { end_on_whole_line(); });
+        // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
+        connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
+    }
 }
 
 void ScrollArea::resizeEvent(QResizeEvent* event) {
@@ -161,16 +167,28 @@ void ScrollArea::end_on_whole_line() {
         if (list && list != widget() && each->isVisibleTo(widget()))
             lists.emplace_back(list->mapTo(widget(), QPoint()), list->size());
     }
+    const auto in_a_list = [&](const QRect& each) {
+        return std::ranges::any_of(lists, [&](const QRect& list) { return list.intersects(each); });
+    };
     std::vector<QRect> lines;
     std::copy_if(all.begin(), all.end(), std::back_inserter(lines), [&](const QRect& each) {
-        return each.height() <= room / 2 && !beside_two_lines(all, each) &&
-               std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); });
+        return each.height() <= room / 2 && !beside_two_lines(all, each) && !in_a_list(each);
     });
+    // What its top may cut in none: all but the lists' rows and what is too high to be shown whole.
+    std::vector<QRect> tops;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(tops),
+                 [&](const QRect& each) { return each.height() <= room && !in_a_list(each); });
+    QScrollBar& bar = *verticalScrollBar();
     // Showing less moves what the bar can reach, which may move where it stands: it ends again from there, and has
     // ended once it stays.
     for (int turn = 0; turn < 3; ++turn) {
-        const int top = verticalScrollBar()->value();
-        int end = top + room;
+        // However it was moved, by the operator, as by the wheel, or by the bar reaching less than before, as the
+        // area grows, it stops on a whole line; the area's own moves to a control have stopped where they should.
+        int top = bar.value();
+        if (!placing_ && !bar.isSliderDown())
+            top = whole_top(tops, top, top - shown_top_);
+        // It shows no more than the content, at the end of the bar.
+        int end = std::min(top + room, widget()->height());
         if (!cuts_none(lines, end) && cuts_none(lists, end)) {
             // It ends below a line that it shows whole; where it has room for none, it shows what it can.
             int best = top;
@@ -182,16 +200,48 @@ void ScrollArea::end_on_whole_line() {
                 end = best;
         }
         const int blank = top + room - end;
-        if (viewportMargins().bottom() == blank)
+        if (viewportMargins().bottom() == blank && bar.value() == top)
             break;
-        setViewportMargins(0, 0, 0, blank);
-        // The bar follows what the viewport shows, as it does once the area is resized, and stays where it was, as
-        // far as it still reaches: laying out the viewport again puts it back at its top.
-        QResizeEvent same(size(), size());
-        QScrollArea::resizeEvent(&same);
-        verticalScrollBar()->setValue(top);
+        if (viewportMargins().bottom() != blank) {
+            setViewportMargins(0, 0, 0, blank);
+            // The bar follows what the viewport shows, as it does once the area is resized, and stays where it was,
+            // as far as it still reaches: laying out the viewport again puts it back at its top.
+            QResizeEvent same(size(), size());
+            QScrollArea::resizeEvent(&same);
+        }
+        bar.setValue(top);
     }
+    shown_top_ = bar.value();
     ending_ = false;
+}
+
+int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved) const {
+    // The content's own top stands for the room above its first line.
+    int first = QWIDGETSIZE_MAX;
+    int last = 0;
+    for (const QRect& each : controls) {
+        first = std::min(first, each.top());
+        last = std::max(last, each.top());
+    }
+    const auto whole = [&](int edge) { return edge == 0 || (edge > first && cuts_none(controls, edge)); };
+    if (whole(top))
+        return top;
+    // The next whole line the way that it moved, or where it has not, the nearest. Each below is within reach as far
+    // as the last line, the foot left blank; at the end of the bar, where it shows the content's foot, as once the
+    // area has grown, it is the one below, which shows the foot still.
+    std::optional<int> down, up;
+    for (const QRect& each : controls)
+        for (const int edge : {each.top(), each.bottom() + 1})
+            if (whole(edge) && edge > top && edge <= last && (!down || edge < *down))
+                down = edge;
+            else if (whole(edge) && edge < top && (!up || edge > *up))
+                up = edge;
+    if (!up)
+        up = 0;
+    const bool at_end = top >= verticalScrollBar()->maximum();
+    if (down && (at_end || moved > 0 || (moved == 0 && *down - top < top - *up)))
+        return *down;
+    return *up;
 }
 
 void ScrollArea::start_on_whole_line() {
@@ -220,6 +270,8 @@ void ScrollArea::start_on_whole_line() {
 }
 
 void ScrollArea::bring_into_view(QWidget& control) {
+    const bool placing = std::exchange(placing_, true);
+    const auto placed = qScopeGuard([&] { placing_ = placing; });
     ensureWidgetVisible(&control);
     // A list shows where its cursor stands, as above; a field shows the line below it as well.
     if (qobject_cast<const QAbstractScrollArea*>(&control))
