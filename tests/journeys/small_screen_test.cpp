@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -1154,8 +1155,57 @@ QStringList blank_areas(const Window& window) {
     return blank;
 }
 
+// Where the cursor stands in a form's own scroll area, its field and the line below it that are out of its sight,
+// where its height has room for both whole with a line to spare.
+QStringList cursor_out_of_sight(const Window& window) {
+    const QWidget* cursor = QApplication::focusWidget();
+    if (!cursor || !window.isAncestorOf(cursor) || qobject_cast<const QAbstractScrollArea*>(cursor))
+        return {};
+    const layout_widgets::ScrollArea* area = nullptr;
+    for (const QWidget* holder = cursor->parentWidget(); holder && !area; holder = holder->parentWidget())
+        area = dynamic_cast<const layout_widgets::ScrollArea*>(holder);
+    if (!area || !area->whole_lines())
+        return {};
+    for (const QWidget* holder = cursor->parentWidget(); holder != area->widget(); holder = holder->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(holder))
+            return {};
+    const QWidget& viewport = *area->viewport();
+    const QRect field(cursor->mapTo(&viewport, QPoint()), cursor->size());
+    // The line below: the fields that start first below it, within half a line.
+    std::vector<QRect> fields;
+    for (const QWidget* each : area->widget()->findChildren<QWidget*>())
+        if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each); form && each->isVisible())
+            for (const QRect& place : form->painted_fields())
+                fields.emplace_back(each->mapTo(&viewport, place.topLeft()), place.size());
+    int next = QWIDGETSIZE_MAX;
+    for (const QRect& each : fields)
+        if (each.top() > field.bottom())
+            next = std::min(next, each.top());
+    QRect below;
+    for (const QRect& each : fields)
+        if (each.top() >= next && each.top() < next + field.height() / 2)
+            below |= each;
+    const int room = area->contentsRect().height();
+    const auto shown = [&](const QRect& place) { return place.top() >= 0 && place.bottom() < viewport.height(); };
+    QStringList out;
+    if (!shown(field))
+        out << QString("%1 at %2..%3 of %4")
+                   .arg(name_of(*cursor))
+                   .arg(field.top())
+                   .arg(field.bottom())
+                   .arg(viewport.height());
+    else if (!below.isNull() && below.bottom() - field.top() + 1 + field.height() <= room && !shown(below))
+        out << QString("the line below %1 at %2..%3 of %4")
+                   .arg(name_of(*cursor))
+                   .arg(below.top())
+                   .arg(below.bottom())
+                   .arg(viewport.height());
+    return out;
+}
+
 // A form that scrolls in its own area shows whole lines, at its top and at its foot: as each window of the menus opens,
-// and as Tab goes through its fields. A line cut in half is neither read nor seen to be a line.
+// and as Tab and Shift+Tab go through its fields, there and after 新增, the field with the cursor in sight with the
+// line below it. A line cut in half is neither read nor seen to be a line.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_its_own_area, Engine::sqlite) {
     on_each_item([&](const MenuItem& item, Window& window) {
         EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
@@ -1173,21 +1223,46 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_i
             EXPECT_EQ(area->widget()->mapTo(area->viewport(), QPoint()).y(), 0) << item.window.toStdString();
             EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
         }
-        const QWidget* start = QApplication::focusWidget();
-        if (&window == find_window("w_frame") || !start || !window.isAncestorOf(start))
+        if (&window == find_window("w_frame"))
             return;
-        std::set<const QWidget*> seen;
-        for (int pressed = 0; pressed < 80; ++pressed) {
-            const QWidget* focus = QApplication::focusWidget();
-            if (!focus || !window.isAncestorOf(focus) || !seen.insert(focus).second)
-                break;
-            desk.press(Qt::Key_Tab,
-                       qobject_cast<const QAbstractScrollArea*>(focus) ? Qt::ControlModifier : Qt::NoModifier);
-            EXPECT_EQ(cut_lines(window), QStringList())
-                << item.window.toStdString() << " " << desk.focused().toStdString();
-            EXPECT_EQ(blank_areas(window), QStringList())
-                << item.window.toStdString() << " " << desk.focused().toStdString();
-        }
+        // Tab and Shift+Tab through its controls, as it opens and once 新增 has started a record.
+        const auto walk = [&](const std::string& after) {
+            for (const bool forward : {true, false}) {
+                std::set<const QWidget*> seen;
+                for (int pressed = 0; pressed < 80; ++pressed) {
+                    const QWidget* focus = QApplication::focusWidget();
+                    if (!focus || !window.isAncestorOf(focus) || !seen.insert(focus).second)
+                        break;
+                    const auto leaves =
+                        qobject_cast<const QAbstractScrollArea*>(focus) ? Qt::ControlModifier : Qt::NoModifier;
+                    desk.press(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? leaves : leaves | Qt::ShiftModifier);
+                    const std::string where = item.window.toStdString() + " " + after +
+                                              (forward ? " Tab to " : " Shift+Tab to ") + desk.focused().toStdString();
+                    EXPECT_EQ(cut_lines(window), QStringList()) << where;
+                    EXPECT_EQ(blank_areas(window), QStringList()) << where;
+                    EXPECT_EQ(cursor_out_of_sight(window), QStringList()) << where;
+                }
+            }
+        };
+        walk("as it opens");
+        if (desk.window() != &window || !desk.can_click("新增"))
+            return;
+        desk.click("新增");
+        if (!desk.read_box().isEmpty())
+            return;
+        if (desk.window() != &window)
+            return;
+        EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString() << " 新增";
+        EXPECT_EQ(cursor_out_of_sight(window), QStringList()) << item.window.toStdString() << " 新增";
+        walk("after 新增");
+        // What the walk has left in its fields is not kept.
+        if (desk.window() != &window)
+            return;
+        desk.close();
+        const QString unsaved = "有数据尚未保存，你需要保存吗？";
+        if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->text() == unsaved)
+            desk.answer(unsaved, Answer::no);
     });
 }
 
@@ -1221,7 +1296,8 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
              desk.fill("uo_1", each == 0 ? "1-103" : "1-203");
              desk.click("查找");
              desk.double_click("dw_1", 1);
-             desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fds_xsybm", "王芳"}});
+             // The cursor left in 付款方式, the fields scrolled down to it, as by Tab.
+             desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
          }},
         {"w_xs_yydj", "dw_6", "dw_1", "dw_2", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
@@ -1276,6 +1352,12 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
                     EXPECT_LE(rows_in_sight(below), std::max(held, 1)) << where;
                 }
             }
+            // Tab out of the list of records, which then yields to the fields: they stop on whole lines again.
+            desk.press(Qt::Key_Tab);
+            const std::string tabbed =
+                std::string(entry.window) + " " + way + " Tab to " + desk.focused().toStdString();
+            EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << tabbed;
+            EXPECT_EQ(blank_areas(*desk.window()), QStringList()) << tabbed;
             desk.click("修改");
             EXPECT_FALSE(totals_over_headings(below)) << entry.window << " 修改";
             EXPECT_EQ(out_of_sight(*desk.window()), QStringList()) << entry.window << " 修改";

@@ -6,15 +6,19 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace layout_widgets {
 namespace {
@@ -72,12 +76,16 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
             return;
         // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut.
         if (with_line_below && QGuiApplication::mouseButtons() == Qt::NoButton)
-            bring_into_view(*now);
-        else
-            ensureWidgetVisible(now);
+            return bring_into_view(*now);
+        const bool placing = std::exchange(placing_, true);
+        ensureWidgetVisible(now);
+        placing_ = placing;
     });
-    if (with_line_below)
+    if (with_line_below) {
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { end_on_whole_line(); });
+        // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
+        connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
+    }
 }
 
 void ScrollArea::resizeEvent(QResizeEvent* event) {
@@ -100,6 +108,26 @@ bool ScrollArea::eventFilter(QObject* watched, QEvent* event) {
     return done;
 }
 
+std::vector<QRect> ScrollArea::titles() const {
+    std::vector<QRect> found;
+    for (const QGroupBox* group : widget()->findChildren<QGroupBox*>()) {
+        if (!group->isVisibleTo(widget()) || group->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect title =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        found.push_back(title.translated(group->mapTo(widget(), QPoint())));
+    }
+    return found;
+}
+
 std::vector<QRect> ScrollArea::places() const {
     const QWidget& content = *widget();
     std::vector<QRect> controls;
@@ -117,6 +145,9 @@ std::vector<QRect> ScrollArea::places() const {
                          [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
             controls.emplace_back(each->mapTo(&content, QPoint()), each->size());
     }
+    // A group's title, which it paints, stands as a line above what it holds.
+    const std::vector<QRect> heads = titles();
+    controls.insert(controls.end(), heads.begin(), heads.end());
     return controls;
 }
 
@@ -143,7 +174,7 @@ bool beside_two_lines(const std::vector<QRect>& controls, const QRect& control) 
 
 } // namespace
 
-void ScrollArea::end_on_whole_line() {
+void ScrollArea::end_on_whole_line(std::optional<int> from) {
     if (!whole_lines_ || !widget() || ending_)
         return;
     ending_ = true;
@@ -161,37 +192,97 @@ void ScrollArea::end_on_whole_line() {
         if (list && list != widget() && each->isVisibleTo(widget()))
             lists.emplace_back(list->mapTo(widget(), QPoint()), list->size());
     }
+    const auto in_a_list = [&](const QRect& each) {
+        return std::ranges::any_of(lists, [&](const QRect& list) { return list.intersects(each); });
+    };
     std::vector<QRect> lines;
     std::copy_if(all.begin(), all.end(), std::back_inserter(lines), [&](const QRect& each) {
-        return each.height() <= room / 2 && !beside_two_lines(all, each) &&
-               std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); });
+        return each.height() <= room / 2 && !beside_two_lines(all, each) && !in_a_list(each);
     });
+    // What its top may cut in none: all but the lists' rows and what is too high to be shown whole.
+    std::vector<QRect> tops;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(tops),
+                 [&](const QRect& each) { return each.height() <= room && !in_a_list(each); });
+    // Where it ends from `top`: no further than the content, at the end of the bar, and below a line that it shows
+    // whole, other than a group's title, which tells nothing without what it heads; none where it has room for none.
+    const std::vector<QRect> heads = titles();
+    const auto head = [&](const QRect& each) { return std::ranges::find(heads, each) != heads.end(); };
+    const auto end_from = [&](int top) -> std::optional<int> {
+        const int end = std::min(top + room, widget()->height());
+        if (cuts_none(lines, end) || !cuts_none(lists, end))
+            return end;
+        std::optional<int> best;
+        for (const QRect& each : lines)
+            if (const int edge = each.bottom() + 1; !head(each) && each.top() >= top && (!best || edge > *best) &&
+                                                    edge < top + room && cuts_none(lines, edge))
+                best = edge;
+        return best;
+    };
+    QScrollBar& bar = *verticalScrollBar();
     // Showing less moves what the bar can reach, which may move where it stands: it ends again from there, and has
     // ended once it stays.
     for (int turn = 0; turn < 3; ++turn) {
-        const int top = verticalScrollBar()->value();
-        int end = top + room;
-        if (!cuts_none(lines, end) && cuts_none(lists, end)) {
-            // It ends below a line that it shows whole; where it has room for none, it shows what it can.
-            int best = top;
+        // However it was moved, by the operator, as by the wheel, or by the bar reaching less than before, as the
+        // area grows, it stops on a whole line; the area's own moves to a control have stopped where they should.
+        int top = turn == 0 && from ? *from : bar.value();
+        if (!placing_ && !bar.isSliderDown())
+            top = whole_top(tops, top, top - shown_top_);
+        std::optional<int> end = end_from(top);
+        // Where the room below its top, as below the heading of a group of fields, holds no whole line, it starts on
+        // the next line, which it shows whole; where there is none, it shows what it can.
+        if (!end && !placing_) {
+            std::vector<int> next;
             for (const QRect& each : lines)
-                if (const int edge = each.bottom() + 1;
-                    each.top() >= top && edge > best && edge < top + room && cuts_none(lines, edge))
-                    best = edge;
-            if (best > top)
-                end = best;
+                if (each.top() > top && cuts_none(tops, each.top()))
+                    next.push_back(each.top());
+            std::ranges::sort(next);
+            for (auto each = next.begin(); each != next.end() && !end; ++each)
+                if ((end = end_from(*each)))
+                    top = *each;
         }
-        const int blank = top + room - end;
-        if (viewportMargins().bottom() == blank)
+        const int blank = end ? top + room - *end : 0;
+        if (viewportMargins().bottom() == blank && bar.value() == top)
             break;
-        setViewportMargins(0, 0, 0, blank);
-        // The bar follows what the viewport shows, as it does once the area is resized, and stays where it was, as
-        // far as it still reaches: laying out the viewport again puts it back at its top.
-        QResizeEvent same(size(), size());
-        QScrollArea::resizeEvent(&same);
-        verticalScrollBar()->setValue(top);
+        if (viewportMargins().bottom() != blank) {
+            setViewportMargins(0, 0, 0, blank);
+            // The bar follows what the viewport shows, as it does once the area is resized, and stays where it was,
+            // as far as it still reaches: laying out the viewport again puts it back at its top.
+            QResizeEvent same(size(), size());
+            QScrollArea::resizeEvent(&same);
+        }
+        bar.setValue(top);
     }
+    shown_top_ = bar.value();
     ending_ = false;
+}
+
+int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved) const {
+    // The content's own top stands for the room above its first line.
+    int first = QWIDGETSIZE_MAX;
+    int last = 0;
+    for (const QRect& each : controls) {
+        first = std::min(first, each.top());
+        last = std::max(last, each.top());
+    }
+    const auto whole = [&](int edge) { return edge == 0 || (edge > first && cuts_none(controls, edge)); };
+    if (whole(top))
+        return top;
+    // The next whole line the way that it moved, or where it has not, the nearest. Each below is within reach as far
+    // as the last line, the foot left blank; at the end of the bar, where it shows the content's foot, as once the
+    // area has grown, it is the one below, which shows the foot still.
+    std::optional<int> down, up;
+    for (const QRect& each : controls)
+        for (const int edge : {each.top(), each.bottom() + 1})
+            if (whole(edge) && edge > top && edge <= last && (!down || edge < *down))
+                down = edge;
+            else if (whole(edge) && edge < top && (!up || edge > *up))
+                up = edge;
+    if (!up)
+        up = 0;
+    const bool at_end = top >= verticalScrollBar()->maximum();
+    if (down && (at_end || moved > 0 || (moved == 0 && *down - top < top - *up)))
+        return *down;
+    return *up;
 }
 
 void ScrollArea::start_on_whole_line() {
@@ -216,10 +307,12 @@ void ScrollArea::start_on_whole_line() {
             if (std::abs(edge - top) < std::abs(best - top) && cuts_none(controls, edge))
                 best = edge;
     }
-    verticalScrollBar()->setValue(best <= first ? 0 : best);
+    end_on_whole_line(best <= first ? 0 : best);
 }
 
 void ScrollArea::bring_into_view(QWidget& control) {
+    const bool placing = std::exchange(placing_, true);
+    const auto placed = qScopeGuard([&] { placing_ = placing; });
     ensureWidgetVisible(&control);
     // A list shows where its cursor stands, as above; a field shows the line below it as well.
     if (qobject_cast<const QAbstractScrollArea*>(&control))
@@ -268,7 +361,7 @@ void ScrollArea::bring_into_view(QWidget& control) {
         return best ? best : shown == field ? std::optional(top) : std::nullopt;
     };
     const std::optional<int> stop = stop_for(wanted);
-    bar.setValue(stop ? *stop : *stop_for(field));
+    end_on_whole_line(stop ? *stop : *stop_for(field));
 }
 
 Scroller::Scroller(QWidget* content, Qt::Orientations ways, Holds holds)

@@ -215,8 +215,13 @@ private:
     // Where each control of the content stands: those that hold others stand for them, and a form that paints its
     // fields tells where they stand.
     std::vector<QRect> places() const;
-    // The viewport ends on the last whole line that fits in the area's own height, as it is scrolled.
-    void end_on_whole_line();
+    // Where the titles of the groups in the content stand, which they paint.
+    std::vector<QRect> titles() const;
+    // The viewport ends on the last whole line that fits in the area's own height, as it is scrolled, or as it starts
+    // `from` there, which it reaches as it leaves its foot blank.
+    void end_on_whole_line(std::optional<int> from = std::nullopt);
+    // The top that it stops on once moved by `moved` to `top`, where that cuts one of `controls`.
+    int whole_top(const std::vector<QRect>& controls, int top, int moved) const;
     // It starts on a whole line: that of the cursor where it is within, or else the nearest.
     void start_on_whole_line();
     // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
@@ -226,6 +231,10 @@ private:
 
     bool whole_lines_;
     bool ending_ = false;
+    // It is bringing a control into view, and stops where that puts it.
+    bool placing_ = false;
+    // Where its top stood once it last ended, to tell which way it has moved since.
+    int shown_top_ = 0;
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
