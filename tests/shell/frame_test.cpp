@@ -624,6 +624,43 @@ TEST_F(Frame, F10OpensTheMenusWhenAPageTakesTheirLetters) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+// The super user's 系统 and 系统管理 share S: Alt+S opens 系统, and with either open the other, however it was opened;
+// with none open 系统 again.
+TEST_F(Frame, MenusThatShareAnAccessKeyTakeItInTurnFromTheOneOpen) {
+    log_in();
+    auto& bar = *desk.window()->findChild<QMenuBar*>();
+    const auto click = [&](const QString& title) {
+        return [&, title] {
+            desk.run([&] {
+                for (QAction* item : bar.actions())
+                    if (item->text() == title)
+                        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(item).center());
+            });
+        };
+    };
+    const std::pair<std::vector<std::function<void()>>, QString> steps[] = {
+        {{}, "&S.系统"},
+        {{}, "&S.系统管理"},
+        {{}, "&S.系统"},
+        {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape); }}, "&S.系统"},
+        {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape), desk.press(Qt::Key_F10); }}, "&S.系统管理"},
+        {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape); }, click("&S.系统管理")}, "&S.系统"},
+        {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape); }, click("&S.系统")}, "&S.系统管理"},
+    };
+    int step = 0;
+    for (const auto& [before, expected] : steps) {
+        SCOPED_TRACE(++step);
+        for (const auto& first : before)
+            first();
+        desk.press(Qt::Key_S, Qt::AltModifier);
+        const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->menuAction()->text(), expected);
+    }
+    desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
 } // namespace
 
 namespace {

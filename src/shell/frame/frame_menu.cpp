@@ -10,7 +10,9 @@
 #include "shell/frame/modules.h"
 #include "shell/login/session.h"
 
+#include <QAbstractButton>
 #include <QActionEvent>
+#include <QApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QToolButton>
@@ -23,6 +25,24 @@ void start_calculator() {
             return;
     message("这台电脑上没有找到计算器程序。");
 }
+
+// Once installed on the application, calls `done` as Alt is let go or the program loses the keyboard, and leaves.
+class AltLetGo final : public QObject {
+public:
+    AltLetGo(QObject* owner, std::function<void()> done) : QObject(owner), done_(std::move(done)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) ||
+            event->type() == QEvent::ApplicationDeactivate) {
+            qApp->removeEventFilter(this);
+            done_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> done_;
+};
 
 } // namespace
 
@@ -163,10 +183,51 @@ void m_frame::show_sheet_menu(QMenu* menu) {
     sheet_menu_ = menu ? insertMenu(window_menu_, menu) : nullptr;
 }
 
+bool m_frame::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        open_next_sharing(static_cast<QShortcutEvent*>(event)->key()))
+        return true;
+    return QMenuBar::event(event);
+}
+
+bool m_frame::open_next_sharing(const QKeySequence& key) {
+    QList<QAction*> sharing;
+    for (QAction* item : actions())
+        if (item->isVisible() && item->isEnabled() && item->menu() && QKeySequence::mnemonic(item->text()) == key)
+            sharing << item;
+    // A button of the page in front that bears the key is the key's first.
+    const auto buttons = frame_->findChildren<QAbstractButton*>();
+    if (sharing.size() < 2 || std::ranges::any_of(buttons, [&key](const QAbstractButton* button) {
+            return button->isVisible() && button->isEnabled() && button->shortcut() == key;
+        }))
+        return false;
+    const qsizetype open = sharing.indexOf(activeAction() ? activeAction() : closed_by_alt_.data());
+    setActiveAction(sharing.at((open + 1) % sharing.size()));
+    return true;
+}
+
+// A menu of the bar closes as Alt goes down in it, before the key that Alt is held for comes; which it was counts until
+// Alt is let go, or the program loses the keyboard.
+bool m_frame::eventFilter(QObject* watched, QEvent* event) {
+    const auto* menu = qobject_cast<QMenu*>(watched);
+    // Qt's bar watches its window and the application, not its menus.
+    if (!menu || !actions().contains(menu->menuAction()))
+        return QMenuBar::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+        closed_by_alt_ = menu->menuAction();
+        if (!alt_let_go_)
+            alt_let_go_ = new AltLetGo(this, [this] { closed_by_alt_ = nullptr; });
+        qApp->installEventFilter(alt_let_go_);
+    }
+    return false;
+}
+
 // Qt paints the whole bar again whenever an item comes, goes or changes, though only that item and those that move
 // look otherwise; each sheet brings its menu, and the dozen items before it came to 1.5 M instructions of the 27.2 M
 // that 项目资料 takes to open. So what is painted again is where items were or now are, and the item itself.
 void m_frame::actionEvent(QActionEvent* event) {
+    if (QMenu* menu = event->type() == QEvent::ActionAdded ? event->action()->menu() : nullptr)
+        menu->installEventFilter(this);
     const auto* more = findChild<QToolButton*>("qt_menubar_ext_button", Qt::FindDirectChildrenOnly);
     const auto overflowing = [more] { return more && more->isVisible(); };
     if (!isVisible() || painted_.empty() || overflowing()) {

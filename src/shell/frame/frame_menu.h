@@ -27,6 +27,12 @@ public:
     QList<QAction*> pictured_items() const { return pictured_; }
 
 protected:
+    // Menus whose titles share an access key, as "&S.系统" and "&S.系统管理" do, take it in turn: the key opens the
+    // first of them, and with one of them open the next, round to the first. Qt hands each press on to the next that
+    // bears it whatever is open, and the Alt pressed for it has closed the menu open before: so a menu opened by ↓ or
+    // the mouse came again, and after Esc the second came first.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void actionEvent(QActionEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -37,11 +43,15 @@ private:
     void add_help_menu();
     QAction* add(QMenu* menu, const QString& text, const QString& hint, std::function<void()> action);
     std::function<void()> sending(const QString& event) const;
+    bool open_next_sharing(const QKeySequence& key);
 
     Window* const frame_;
     QList<QAction*> closing_, modules_, pictured_;
     QAction* window_menu_ = nullptr;
     QPointer<QAction> sheet_menu_;
+    // The item whose menu the Alt held down now closed, and what forgets it as Alt is let go.
+    QPointer<QAction> closed_by_alt_;
+    QObject* alt_let_go_ = nullptr;
     // Where each item stood when the bar was last painted.
     std::vector<std::pair<QPointer<QAction>, QRect>> painted_;
 };

@@ -276,6 +276,61 @@ TEST_F(Grid, the_keys_of_an_open_list_move_its_mark_pick_or_close_it_and_keep_wh
     }
 }
 
+// Home, End and the page keys move an open list's mark as Qt's own list does, in sight, and Enter picks what they
+// marked: a page is the fourteen entries in sight less one, from the entry held or, with none, from the first. The
+// first entry has no name and is an entry all the same. A list cell and a form's field share the editor.
+class LongList : public EditingTest {
+protected:
+    LongList() : EditingTest("d_test_rooms") {}
+};
+
+TEST_F(LongList, home_end_and_the_page_keys_mark_an_entry_in_sight_that_enter_picks) {
+    using Keys = std::vector<Qt::Key>;
+    const struct {
+        Value held;
+        Keys keys;
+        QString picked;
+    } cases[] = {{"05", {Qt::Key_End}, "19"},
+                 {"05", {Qt::Key_Home}, "00"},
+                 {"05", {Qt::Key_PageDown}, "18"},
+                 {"05", {Qt::Key_PageDown, Qt::Key_PageDown}, "19"},
+                 {"05", {Qt::Key_PageUp}, "00"},
+                 {"05", {Qt::Key_End, Qt::Key_PageUp}, "06"},
+                 {"05", {Qt::Key_Home, Qt::Key_PageDown}, "13"},
+                 {"19", {Qt::Key_End, Qt::Key_PageDown}, "19"},
+                 {"00", {Qt::Key_Home, Qt::Key_PageUp}, "00"},
+                 {"00", {Qt::Key_End}, "19"},
+                 {null, {Qt::Key_End}, "19"},
+                 {null, {Qt::Key_Home}, "00"},
+                 {null, {Qt::Key_PageDown}, "13"},
+                 {null, {Qt::Key_PageUp}, "00"}};
+    for (const char* definition : {"d_test_rooms", "d_test_rooms_form"}) {
+        DataWindow& view = definition == QString("d_test_rooms") ? dw : open(definition);
+        for (const auto& [held, keys, picked] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << definition << " from " << (held.is_null() ? "nothing" : held.text().toStdString()) << " by "
+                         << std::unique_ptr<char[]>(QTest::toString(keys.back())).get());
+            desk.run([&] {
+                view.row(1).set("room", held);
+                view.focus_on("room", view.row(1));
+            });
+            desk.press(Qt::Key_Down, Qt::AltModifier);
+            for (const Qt::Key key : keys)
+                desk.press(key);
+            auto& box = static_cast<QComboBox&>(*view.editor("room"));
+            const QListView* list = open_list(box);
+            ASSERT_TRUE(list);
+            const QModelIndex marked = list->currentIndex();
+            EXPECT_EQ(marked.row(), picked.toInt());
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(marked))) << "the mark is out of sight";
+            desk.press(Qt::Key_Return);
+            EXPECT_EQ(open_list(box), nullptr);
+            desk.run([&] { view.accept_text(); });
+            EXPECT_EQ(view.row(1)["room"], picked);
+        }
+    }
+}
+
 TEST_F(Grid, an_open_list_picks_with_a_click_and_closes_at_a_click_elsewhere) {
     desk.run([&] { dw.focus_on("fee", dw.row(3)); });
     desk.press(Qt::Key_F4);

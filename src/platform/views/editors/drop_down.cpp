@@ -74,7 +74,8 @@ public:
         const int code = key.key();
         if (dropped())
             return code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp || code == Qt::Key_PageDown ||
-                   is_enter(key) || code == Qt::Key_Escape || is_drop_down_key(key);
+                   code == Qt::Key_Home || code == Qt::Key_End || is_enter(key) || code == Qt::Key_Escape ||
+                   is_drop_down_key(key);
         return searching() && (code == Qt::Key_Up || code == Qt::Key_Down);
     }
 
@@ -232,7 +233,9 @@ private:
         qApp->installEventFilter(this);
     }
 
-    // The keys of the open list: they move its mark, pick the entry marked, or close it.
+    // The keys of the open list: they move its mark, pick the entry marked, or close it. Home and End mark the first
+    // and the last entry, and a page is the entries in sight less one, as in Qt's own list; with nothing marked, ↓ and
+    // ↑ mark the first and a page goes on from it.
     void step_through_list(const QKeyEvent& key) {
         const int code = key.key();
         if (is_enter(key) && list_->currentRow() >= 0)
@@ -241,10 +244,17 @@ private:
             (code == Qt::Key_Up && key.modifiers() & Qt::AltModifier))
             // Nothing marked: Enter closes the list and keeps what was there.
             return end_search();
+        const int last = list_->count() - 1;
+        if (last < 0)
+            return;
+        if (code == Qt::Key_Home || code == Qt::Key_End)
+            return list_->setCurrentRow(code == Qt::Key_Home ? 0 : last);
         const int page = visible_entries - 1;
-        const int by = code == Qt::Key_Down ? 1 : code == Qt::Key_Up ? -1 : code == Qt::Key_PageDown ? page : -page;
         const int now = list_->currentRow();
-        list_->setCurrentRow(now < 0 ? 0 : std::clamp(now + by, 0, list_->count() - 1));
+        if (now < 0 && (code == Qt::Key_Down || code == Qt::Key_Up))
+            return list_->setCurrentRow(0);
+        const int by = code == Qt::Key_Down ? 1 : code == Qt::Key_Up ? -1 : code == Qt::Key_PageDown ? page : -page;
+        list_->setCurrentRow(std::clamp(std::max(now, 0) + by, 0, last));
     }
 
     // A column with a hint fetches its entries to know whether it has any.
