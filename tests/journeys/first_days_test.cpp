@@ -173,6 +173,22 @@ DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
     EXPECT_EQ(front_page(), "销售登记");
 }
 
+// Told at 修改 that another desk audited the sale, the salesperson sees it as it is stored, also where another page was
+// opened after it: the box that told him has just given the keyboard back, and the page in front is read again.
+DB_TEST_F(FirstDays, what_another_desk_stored_is_shown_on_the_page_in_front) {
+    add_sale(add_customer("张三"), unit(1));
+    log_in();
+    desk.menu({"销售管理", "销售登记"});
+    desk.click("查找");
+    desk.menu({"销售管理", "预约登记"});
+    desk.menu({"销售管理", "销售登记"});
+    ASSERT_EQ(front_page(), "销售登记");
+    sqlca.update("tb_xs_xsdjb", {{"fdb_shbz", 1}}, {});
+    desk.click("修改");
+    desk.see("该记录已被其他用户修改或删除，请刷新后重试。");
+    EXPECT_EQ(desk.grid("dw_3").get("fdb_shbz"), 1);
+}
+
 // A window asks on closing only about what is not saved: after a save, 退出 closes it.
 DB_TEST_F(FirstDays, a_window_that_has_saved_closes_without_a_question) {
     add_offer();

@@ -155,19 +155,16 @@ bool reservation_counts(const QString& code) {
 }
 
 void require_live_sale(const QString& number, bool shown_standing) {
-    const bool live =
+    require_as_shown(
         sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
-            number, deal_state::cancelled));
-    const QString refusal = "该销售记录已经退房，不能进行此项操作！";
-    if (shown_standing)
-        require_current(live, refusal);
-    require(live, refusal);
+            number, deal_state::cancelled)),
+        "该销售记录已经退房，不能进行此项操作！", shown_standing);
 }
 
-void require_live_reservation(const QString& code) {
-    require(sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
-                code, deal_state::cancelled)),
-            "该预约已经退单或删除，不能进行此项操作！");
+void require_live_reservation(const QString& code, bool shown_standing) {
+    require_as_shown(sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
+                         code, deal_state::cancelled)),
+                     "该预约已经退单或删除，不能进行此项操作！", shown_standing);
 }
 
 bool reservation_sold(const QString& code) {

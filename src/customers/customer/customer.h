@@ -55,10 +55,10 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
 // Whether the reservation is one of its customer's live deals. One whose sale was cancelled is not: its removal
 // changes nothing for him.
 bool reservation_counts(const QString& code);
-// Each refuses a deal that was cancelled or deleted, at this desk or another. A sale that its window still shows as
+// Each refuses a deal that was cancelled or deleted, at this desk or another. A deal that its window still shows as
 // standing is refused as one stored anew since the window read it, so that the window shows it as it is now.
 void require_live_sale(const QString& number, bool shown_standing = false);
-void require_live_reservation(const QString& code);
+void require_live_reservation(const QString& code, bool shown_standing = false);
 // Whether a sale that stands has taken the reservation over.
 bool reservation_sold(const QString& code);
 // Whether nothing depends on him: no receipt, no membership and no sale.

@@ -50,6 +50,14 @@ inline void require_current(bool condition, const QString& refusal, const QStrin
     throw stale;
 }
 
+// One of the two: `require_current` where the window still shows the record as the condition would have it, so that
+// only another desk can have stored it otherwise since the window read it.
+inline void require_as_shown(bool condition, const QString& refusal, bool shown_so) {
+    if (shown_so)
+        require_current(condition, refusal);
+    require(condition, refusal);
+}
+
 // The cause told wherever something from outside nests deeper than its reader goes: an expression, a definition, a
 // stored layout, a document's parts.
 inline QString nested_too_deep() {

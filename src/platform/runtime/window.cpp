@@ -322,9 +322,14 @@ Window* working_sheet() {
         window = in_front_at(window);
     if (window && !window->traits().frame && std::ranges::count(windows, window))
         return const_cast<Window*>(window);
-    // Where no window of ours has the keyboard, the sheet opened last.
-    const auto sheet = std::find_if(windows.rbegin(), windows.rend(),
-                                    [](const Window* open) { return !open->traits().modal && !open->traits().frame; });
+    // Where no window of ours has the keyboard, as for a moment after a box closes, the page in front of the frame;
+    // without a frame, the sheet opened last.
+    const auto is_sheet = [](const Window* open) { return !open->traits().modal && !open->traits().frame; };
+    for (const Window* frame : windows)
+        if (Window* page = frame->traits().frame ? in_front_at(frame) : nullptr;
+            page && is_sheet(page) && std::ranges::count(windows, page))
+            return page;
+    const auto sheet = std::find_if(windows.rbegin(), windows.rend(), is_sheet);
     return sheet == windows.rend() ? nullptr : *sheet;
 }
 

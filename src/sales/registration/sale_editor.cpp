@@ -1,6 +1,5 @@
 #include "sales/registration/sale_editor.h"
 
-#include "customers/customer/customer.h"
 #include "customers/customer/customer_form.h"
 #include "framework/menus.h"
 #include "framework/sheet.h"
@@ -91,8 +90,9 @@ void SaleEditor::start_change(const QString& former, const QString& kind) {
 void SaleEditor::start_editing() {
     if (entry.number().isEmpty() || entry.is_cancelled() || entry.is_audited())
         return;
-    // Refunded in another page or at another desk since it was shown: told before anything is typed into it.
-    require_live_sale(entry.number(), true);
+    // Refunded, audited or otherwise changed in another page or at another desk since it was shown: told before
+    // anything is typed into it.
+    entry.require_sale_as_read();
     sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
     set_mode(Mode::editing);
     // The sale being changed is what the operator works in now, and takes its room back from the list.

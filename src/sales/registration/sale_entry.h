@@ -53,6 +53,8 @@ public:
     void require_unit_free() const;
     void require_terms() const;
     void require_schedule_covers_price() const;
+    // The stored sale is the one on the screen, standing, with its buyer, price and audit as they were read.
+    void require_sale_as_read() const;
     // Stores all of it or none, as a transaction of its own or within the open one. Throws Refusal. `first` is a step
     // before any other, and `then` one after the sale has its number and its buyer.
     void save(const std::function<void()>& first = {}, const std::function<void()>& then = {});
@@ -77,7 +79,6 @@ private:
     // Lists the sale at the unit's prices in force, with the discounts that it has; returns what it says of them.
     QString take_price_in_force();
     void store(const std::function<void()>& first, const std::function<void()>& then);
-    void require_sale_as_read() const;
     void store_sale(const QString& customer);
     void store_schedule();
     void store_withdrawals();

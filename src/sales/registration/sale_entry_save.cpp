@@ -95,7 +95,7 @@ void SaleEntry::require_reservation_open() const {
 
 // An edit or an audit holds only for the sale that was on the screen: the same buyer, the same price, the same audit.
 void SaleEntry::require_sale_as_read() const {
-    require_live_sale(number());
+    require_live_sale(number(), true);
     const Record stored =
         *sqlca.row("select fds_khbm, fdn_fcxszj, fdb_shbz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number()));
     for (const QString& column : stored.names())

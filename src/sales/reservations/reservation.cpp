@@ -42,8 +42,8 @@ QString wf_getph(const QString& as_rgxmbm) {
     return Value(highest.number() + 1).text().rightJustified(6, '0');
 }
 
-void require_unsold(const QString& code, const QString& refusal) {
-    require(!reservation_sold(code), refusal);
+void require_unsold(const QString& code, const QString& refusal, bool shown_unsold) {
+    require_as_shown(!reservation_sold(code), refusal, shown_unsold);
 }
 
 void require_deletable(const QString& code) {

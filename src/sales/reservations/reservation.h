@@ -14,7 +14,8 @@ QString wf_getph(const QString& as_rgxmbm);
 
 // Each refuses by what is stored now, since another desk may have been at the reservation; require_live_reservation
 // stands with the customer's rules.
-void require_unsold(const QString& code, const QString& refusal = "该记录已经转销售，不能删除！");
+void require_unsold(const QString& code, const QString& refusal = "该记录已经转销售，不能删除！",
+                    bool shown_unsold = false);
 void require_deletable(const QString& code);
 
 // Both free the held unit, drop the intention and the units of interest, and give the customer the state that his other

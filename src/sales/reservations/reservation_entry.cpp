@@ -192,10 +192,10 @@ void ReservationEntry::save() {
 }
 
 // Units of interest can still be noted once it has become a sale; its terms are settled then.
-void ReservationEntry::check_stored() const {
-    require_live_reservation(code());
-    if (reservation_.modified())
-        require_unsold(code(), "该记录已经转销售，不能修改！");
+void ReservationEntry::check_stored(bool at_change) const {
+    require_live_reservation(code(), at_change);
+    if (at_change || reservation_.modified())
+        require_unsold(code(), "该记录已经转销售，不能修改！", at_change);
 }
 
 void ReservationEntry::store_reservation(const QString& customer) {

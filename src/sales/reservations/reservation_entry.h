@@ -32,8 +32,11 @@ public:
     // An empty code gives the held unit up. Other desks notice either only with the save.
     void hold(const QString& unit);
 
-    // A check that `save` makes, for a window that wants to make it earlier.
+    // Checks that `save` makes, for a window that wants to make them earlier.
     void require_number_free() const;
+    // At its change the reservation that the window shows live and unsold is refused as one stored anew by another
+    // desk; at the save units of interest can still be noted once it has become a sale.
+    void check_stored(bool at_change = false) const;
     // Stores all of it or none. Throws Refusal, also when another desk was first with the unit or the number.
     void save();
 
@@ -44,7 +47,6 @@ private:
     void follow_item();
     void offer_salesmen(const Sql& which);
     void set_deadline();
-    void check_stored() const;
     void store_reservation(const QString& customer);
 
     DataStore &customer_, &reservation_, &intention_, &units_;

@@ -129,6 +129,8 @@ private:
 
     void ue_action_openedit() override {
         if (!entry.code().isEmpty() && !entry.is_cancelled() && !entry.is_sold()) {
+            // Cancelled or sold in another page or at another desk since it was shown: told before anything is typed.
+            entry.check_stored(true);
             set_editing(true);
             customer->focus_on();
         }

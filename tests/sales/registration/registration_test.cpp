@@ -391,6 +391,34 @@ DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {
     EXPECT_EQ(stored("fdn_fcxszj"), 1000000);
 }
 
+// Audited or repriced at another desk since it was shown, the sale is told at 修改, before anything is typed into it,
+// and then shown as it is stored: an audited one stays shut, a repriced one opens at the next 修改.
+DB_TEST_F(Registration, a_sale_changed_at_another_desk_is_told_at_the_change) {
+    const struct {
+        const char* what;
+        Fields stored_meanwhile;
+        bool opens_again;
+    } cases[] = {{"audited", {{"fdb_shbz", 1}}, false}, {"repriced", {{"fdn_fcxszj", 980000}}, true}};
+    for (int row = 1; const auto& c : cases)
+        add_sale(add_customer(c.what), unit(row++));
+    open_and_find();
+    for (int row = 1; const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desk.select("dw_1", row++);
+        ASSERT_EQ(desk.shown("dw_2", "fds_khmc"), c.what);
+        sqlca.update("tb_xs_xsdjb", c.stored_meanwhile, "fds_fcbm = ?"_sql(desk.grid("dw_3").get("fds_fcbm")));
+        desk.click("修改");
+        desk.see("该记录已被其他用户修改或删除，请刷新后重试。");
+        const DataWindow& shown = desk.grid("dw_3");
+        EXPECT_FALSE(shown.is_editable(shown.current(), "fdn_zjyh"));
+        for (const auto& [column, value] : c.stored_meanwhile)
+            EXPECT_EQ(shown.get(column), value);
+        desk.click("修改");
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(shown.is_editable(shown.current(), "fdn_zjyh"), c.opens_again);
+    }
+}
+
 // With the server stopped, the save's checks fail before its transaction: the salesperson is told that the sale was
 // not saved, and it is saved whole once the server is back.
 DB_TEST_F(Registration, a_sale_that_the_stopped_server_kept_from_its_checks_is_told_as_not_saved) {

@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "platform/runtime/layout.h"
 #include "platform/views/grid/table.h"
+#include "sales/reservations/reservation.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
 
@@ -366,6 +367,36 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
     desk.click("删除");
     desk.answer(really_delete, Answer::yes);
     EXPECT_THAT(listed(), ElementsAre("李四", "王五"));
+    expect_invariants();
+}
+
+// Cancelled or sold at another desk since it was shown, the reservation is told at 修改, before anything is typed into
+// it, and then shown as it is stored.
+DB_TEST_F(Reservations, a_reservation_cancelled_or_sold_at_another_desk_is_told_at_the_change) {
+    const QString cancelled = add_reservation(add_customer("张三"), unit(1)), buyer = add_customer("李四"),
+                  sold = add_reservation(buyer, unit(2));
+    const struct {
+        const char* name;
+        std::function<void()> elsewhere;
+        QString refused;
+    } cases[] = {{"张三", [&] { cancel_reservation(cancelled, f_getsysdate(), "不买了"); },
+                  "该预约已经退单或删除，不能进行此项操作！"},
+                 {"李四", [&] { add_sale(buyer, unit(2), {.reservation = sold}); }, "该记录已经转销售，不能修改！"}};
+    open_and_find();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk.select("dw_6", int(listed().indexOf(c.name)) + 1);
+        ASSERT_EQ(desk.shown("dw_1", "fds_khmc"), c.name);
+        c.elsewhere();
+        desk.click("修改");
+        desk.see(c.refused);
+        EXPECT_TRUE(desk.grid("dw_2").is_read_only());
+    }
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(desk.grid("dw_2").get("fdb_gfbz"), 1);
+    desk.click("修改");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_TRUE(desk.grid("dw_2").is_read_only());
     expect_invariants();
 }
 
