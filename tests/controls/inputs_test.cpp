@@ -336,8 +336,8 @@ TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
     EXPECT_EQ(list.count(), 3);
 }
 
-// Opened with nothing picked, or the blank item, the list's first ↓, Home or PageDown marks the first item and its
-// first ↑, End or PageUp the last; from a pick they go on from it.
+// Opened with nothing picked, or the blank item, the list's first ↓, Home, PageDown or PageUp marks the first item and
+// its first ↑ or End the last; from a pick they go on from it.
 TEST(DropDownList, OpenedOnNothingItsArrowsStartFromTheEnds) {
     const struct {
         int picked;
@@ -346,8 +346,8 @@ TEST(DropDownList, OpenedOnNothingItsArrowsStartFromTheEnds) {
     } cases[] = {{-1, Qt::Key_Down, "1号楼"},  {-1, Qt::Key_Up, "3号楼"},       {3, Qt::Key_Down, "1号楼"},
                  {3, Qt::Key_Up, "3号楼"},     {1, Qt::Key_Down, "3号楼"},      {1, Qt::Key_Up, "1号楼"},
                  {-1, Qt::Key_Home, "1号楼"},  {-1, Qt::Key_End, "3号楼"},      {3, Qt::Key_Home, "1号楼"},
-                 {3, Qt::Key_End, "3号楼"},    {-1, Qt::Key_PageDown, "1号楼"}, {-1, Qt::Key_PageUp, "3号楼"},
-                 {3, Qt::Key_PageUp, "3号楼"}, {2, Qt::Key_Home, "1号楼"}};
+                 {3, Qt::Key_End, "3号楼"},    {-1, Qt::Key_PageDown, "1号楼"}, {-1, Qt::Key_PageUp, "1号楼"},
+                 {3, Qt::Key_PageUp, "1号楼"}, {2, Qt::Key_Home, "1号楼"},      {2, Qt::Key_PageUp, "1号楼"}};
     for (const auto& [picked, key, taken] : cases) {
         SCOPED_TRACE(testing::Message() << picked << " " << std::unique_ptr<char[]>(QTest::toString(key)).get());
         uo_xpddlb list({"1号楼", "2号楼", "3号楼", ""}, uo_xpddlb::pick_only);

@@ -276,6 +276,54 @@ TEST_F(Frame, TheMenuBarOnTheScreenIsTheOneThatAFullPaintGives) {
     EXPECT_TRUE(as_painted());
 }
 
+// Alt tapped alone hands the bar to the keyboard: the entry that ↓ would open is marked on the screen as an open one
+// is, → and ← move the mark along the bar, and Esc takes it away; the bar on the screen is still the one that a full
+// paint gives.
+TEST_F(Frame, TheMenuBarEntryThatTheKeyboardIsOnIsMarkedOnTheScreen) {
+    log_in();
+    desk.open("w_noting_sheet");
+    Window* frame = find_window("w_frame");
+    auto* bar = frame->findChild<QMenuBar*>();
+    QStringList titles;
+    for (const QAction* item : bar->actions())
+        if (item->isVisible())
+            titles << item->text();
+    ASSERT_GE(titles.size(), 3);
+    // The entries more than a third of whose place is in the colour of the mark.
+    const auto marked = [&] {
+        const QImage shown = frame->screen()
+                                 ->grabWindow(frame->winId())
+                                 .toImage()
+                                 .copy(QRect(bar->mapTo(frame, QPoint()), bar->size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QRgb mark = bar->palette().color(QPalette::Highlight).rgb();
+        QStringList entries;
+        for (QAction* item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            int in_mark = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    in_mark += shown.pixel(x, y) == mark;
+            if (item->isVisible() && in_mark * 3 > place.width() * place.height())
+                entries << item->text();
+        }
+        return entries;
+    };
+    const std::pair<Qt::Key, QStringList> steps[] = {
+        {Qt::Key_unknown, {}},        {Qt::Key_Alt, {titles[0]}},  {Qt::Key_Right, {titles[1]}},
+        {Qt::Key_Right, {titles[2]}}, {Qt::Key_Left, {titles[1]}}, {Qt::Key_Escape, {}},
+    };
+    for (const auto& [key, expected] : steps) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        // To what has the keyboard, as the screen's keys go: the bar, once Alt has handed it over.
+        if (key != Qt::Key_unknown)
+            desk.run([key] { QTest::keyClick(QApplication::focusWidget(), key); });
+        EXPECT_EQ(marked(), expected);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "sle_1");
+}
+
 TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {
     add_operator("li", "李明", {"060101"});
     log_in("li");

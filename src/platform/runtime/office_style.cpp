@@ -22,7 +22,8 @@ namespace {
 // The fields' frames kept as pictures, clear about their rounded corners; and scroll bars.
 const kept::Kind field_frame("field frame"), scroll_bar("scroll bar");
 
-// Fusion, with message boxes and tabs that match the program's other pictures.
+// Fusion, with message boxes and tabs that match the program's other pictures, and the menu bar's entry in reach of the
+// keyboard marked.
 class OfficeStyle final : public QProxyStyle {
 public:
     OfficeStyle() : QProxyStyle("Fusion") {}
@@ -60,6 +61,20 @@ public:
         icon("tabclose!")
             .paint(painter, option->rect.adjusted(2, 2, -2, -2), Qt::AlignCenter,
                    pointed_at ? QIcon::Normal : QIcon::Disabled);
+    }
+
+    // Fusion marks a menu bar's entry only while its menu is open, so with the bar taken by the keyboard (Alt tapped,
+    // Esc from a menu) the operator saw nothing of the entry that ↓ or Enter would open. That entry is marked as an
+    // open one is; under the mouse, which shows where it is, the bar stays as Fusion has it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuBarItem && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &marked, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
