@@ -1366,6 +1366,36 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
         }
 }
 
+// A button of the sale clicked once it is saved, the list of sales opened on the row saved, stays under the pointer
+// until the mouse button comes up, and so takes the click: the list folds again only once the keyboard goes on by a
+// key.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_button_clicked_after_a_save_stays_under_the_pointer,
+           Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "买家"}});
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", "1-103");
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(desk.focused(), "dw_1");
+    const QWidget& contract = desk.control<QWidget>("cb_7");
+    QWindow* window = contract.window()->windowHandle();
+    const QRect aimed = place_in_window(contract);
+    const QPoint spot = aimed.center();
+    desk.run([&] {
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        QTest::mousePress(window, Qt::LeftButton, {}, spot);
+    });
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    EXPECT_EQ(place_in_window(contract), aimed) << panes_and_cursor(*desk.window()).toStdString();
+    desk.run([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, spot); });
+    EXPECT_EQ(desk.window_class(), "w_xs_htdy");
+}
+
 // In 财务收款, takes what is typed into 本次付款 by 收据收款 and 保存, and is back in it once the receipt is stored.
 void take_receipt(Desk& desk, const std::string& what) {
     desk.click("收据收款");

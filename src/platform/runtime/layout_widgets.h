@@ -31,9 +31,9 @@ inline constexpr int gap = 6;
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. The
 // keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
-// opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane.
-// Nothing moves under the pointer: a click into a pane takes no room, unless a list there keeps a single row of more
-// that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
+// opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
+// key. Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a
+// single row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);

@@ -120,8 +120,9 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     // closes, is not the operator moving in, unless he took it there by a key or a click: the panes stand as he left
     // them. Nor is the program putting it into a pane laid out to yield, as a save does on the list of records, where
     // the operator goes on reading what he has just saved: one that has folded opens only as far as shows the cursor,
-    // and folds again once the keyboard goes on to another pane. Put into one of the others, as 新增 does, it gives
-    // that its room back.
+    // and folds again once the keyboard goes on to another pane by a key, not by a click, which would move the button
+    // clicked away from under the pointer before it comes up. Put into one of the others, as 新增 does, it gives that
+    // its room back.
     settling_ = new QTimer(this);
     settling_->setSingleShot(true);
     connect(settling_, &QTimer::timeout, this, [this] { settle(); });
@@ -138,7 +139,8 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
             return;
         QWidget* pane = pane_of(*this, now);
         const int index = indexOf(pane);
-        if (glimpsed_ && glimpsed_ != pane) {
+        // A click takes no room, nor gives back what shows the cursor: the button clicked stays under the pointer.
+        if (glimpsed_ && glimpsed_ != pane && !by_mouse) {
             glimpsed_ = nullptr;
             yield_room();
         }
