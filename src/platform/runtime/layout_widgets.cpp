@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -85,6 +86,7 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { end_on_whole_line(); });
         // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { paint_none_cut(); });
     }
 }
 
@@ -182,16 +184,8 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
     // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line, nor one
     // that stands beside two lines, as the customer's magnifier.
     const int room = viewport()->height() + viewportMargins().bottom();
-    // The lists in it, each with its headings and bars, whose rows may be cut as they scroll: what they hold is no
-    // line.
-    std::vector<QRect> lists;
-    for (const QWidget* each : widget()->findChildren<QWidget*>()) {
-        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
-                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
-                                                                               : nullptr;
-        if (list && list != widget() && each->isVisibleTo(widget()))
-            lists.emplace_back(list->mapTo(widget(), QPoint()), list->size());
-    }
+    // What the lists in it hold is no line.
+    const std::vector<QRect> lists = this->lists();
     const auto in_a_list = [&](const QRect& each) {
         return std::ranges::any_of(lists, [&](const QRect& list) { return list.intersects(each); });
     };
@@ -253,7 +247,38 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
         bar.setValue(top);
     }
     shown_top_ = bar.value();
+    paint_none_cut();
     ending_ = false;
+}
+
+std::vector<QRect> ScrollArea::lists() const {
+    std::vector<QRect> found;
+    for (const QWidget* each : widget()->findChildren<QWidget*>()) {
+        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
+                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
+                                                                               : nullptr;
+        if (list && list != widget() && each->isVisibleTo(widget()))
+            found.emplace_back(list->mapTo(widget(), QPoint()), list->size());
+    }
+    return found;
+}
+
+void ScrollArea::paint_none_cut() {
+    const std::vector<QRect> all = places();
+    const std::vector<QRect> lists = this->lists();
+    const int top = verticalScrollBar()->value();
+    const int end = top + viewport()->height();
+    QRegion shown(viewport()->rect());
+    for (const QRect& each : all) {
+        const bool cut = (each.top() < top && each.bottom() >= top) || (each.top() < end && each.bottom() >= end);
+        if (cut && beside_two_lines(all, each) &&
+            std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); }))
+            shown -= QRect(widget()->mapTo(viewport(), each.topLeft()), each.size());
+    }
+    if (shown == QRegion(viewport()->rect()))
+        shown = QRegion();
+    if (viewport()->mask() != shown)
+        viewport()->setMask(shown);
 }
 
 int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved) const {
