@@ -1604,4 +1604,32 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_no_control_cut, 
     desk.close();
 }
 
+// Tab through 销售登记's fields, with a mouse button that Qt still counts as down, as after the unit chosen by a double
+// click in 房源检索, shows the field with the cursor with the line below it, as 付款方式 with 贷款年限: a key is no
+// click.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_key_is_no_click_though_a_button_is_down, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    Window& window = *desk.window();
+    desk.click("新增");
+    // Held down on the heading beside the toolbar, which takes no cursor.
+    const QPoint corner(window.width() - 4, 4);
+    const QWidget* held = window.childAt(corner);
+    ASSERT_TRUE(held && held->focusPolicy() == Qt::NoFocus) << (held ? name_of(*held).toStdString() : "nothing");
+    QWindow* handle = window.window()->windowHandle();
+    const QPoint spot = window.mapTo(window.window(), corner);
+    desk.run([=] { QTest::mousePress(handle, Qt::LeftButton, {}, spot); });
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    std::set<const QWidget*> seen;
+    for (int pressed = 0; pressed < 40 && seen.insert(QApplication::focusWidget()).second; ++pressed) {
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(cursor_out_of_sight(window), QStringList()) << "Tab to " << desk.focused().toStdString();
+    }
+    desk.run([=] { QTest::mouseRelease(handle, Qt::LeftButton, {}, spot); });
+    desk.close();
+    const QString unsaved = "有数据尚未保存，你需要保存吗？";
+    if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->text() == unsaved)
+        desk.answer(unsaved, Answer::no);
+}
+
 } // namespace

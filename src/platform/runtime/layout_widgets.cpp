@@ -72,11 +72,15 @@ bool fits_in(int room, const Bounds& bounds) {
 } // namespace
 
 ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
+    // Watched from before the keyboard first comes into it.
+    focus_came_by_key();
     connect(qApp, &QApplication::focusChanged, this, [this, with_line_below](QWidget*, QWidget* now) {
         if (!now || !widget() || !widget()->isAncestorOf(now))
             return;
-        // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut.
-        if (with_line_below && QGuiApplication::mouseButtons() == Qt::NoButton)
+        // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut. A key
+        // is never a click, though Qt may still count a button down, as after a double click that closed a dialog.
+        const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton && !focus_came_by_key();
+        if (with_line_below && !clicked)
             return bring_into_view(*now);
         const bool placing = std::exchange(placing_, true);
         ensureWidgetVisible(now);
