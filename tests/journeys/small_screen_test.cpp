@@ -1063,36 +1063,18 @@ bool totals_over_headings(const DataWindow& view) {
 }
 
 // The fields and labels that a form's own scroll area shows cut at the top or the foot of its viewport, as they stand
-// now, with where they stand in it; a list in it, which shows rows, may be cut, and so may at its foot a control that
-// stands beside two lines of fields, as the customer's magnifier, whose lines come first. A window that scrolls as a
-// whole is not such an area.
+// now, with where they stand in it, of what it paints; a list in it, which shows rows, may be cut. A window that
+// scrolls as a whole is not such an area.
 QStringList cut_lines(const Window& window) {
     QStringList cut;
     for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
         if (!area->isVisible() || !area->whole_lines())
             continue;
         const QWidget& viewport = *area->viewport();
-        // Where the fields stand in the viewport, down the lines.
-        std::vector<QRect> fields;
-        for (const QWidget* each : area->widget()->findChildren<QWidget*>())
-            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each); form && each->isVisible())
-                for (const QRect& place : form->painted_fields())
-                    fields.emplace_back(each->mapTo(&viewport, place.topLeft()), place.size());
-        const auto beside_two_lines = [&](const QRect& control) {
-            const auto beside = [&](const QRect& each) {
-                return each.top() <= control.bottom() && control.top() <= each.bottom();
-            };
-            return std::ranges::any_of(fields, [&](const QRect& upper) {
-                return beside(upper) && std::ranges::any_of(fields, [&](const QRect& lower) {
-                           return beside(lower) && lower.top() > upper.bottom();
-                       });
-            });
-        };
+        const QRegion painted = viewport.mask().isEmpty() ? QRegion(viewport.rect()) : viewport.mask();
         const auto check = [&](const QWidget& holder, const QRect& place, const QString& name) {
             const QRect in_view(holder.mapTo(&viewport, place.topLeft()), place.size());
-            const bool at_foot = in_view.bottom() >= viewport.height();
-            if (in_view.top() < viewport.height() && in_view.bottom() >= 0 && (in_view.top() < 0 || at_foot) &&
-                !(at_foot && in_view.top() >= 0 && beside_two_lines(in_view)))
+            if (painted.intersects(in_view) && (in_view.top() < 0 || in_view.bottom() >= viewport.height()))
                 cut << QString("%1 at %2..%3 of %4")
                            .arg(name)
                            .arg(in_view.top())
@@ -1637,6 +1619,47 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_
         EXPECT_EQ(desk.focused(), cursor) << kind;
     }
     desk.close();
+}
+
+// At 1.25 销售登记's fields show no control cut at their foot, as its list of sales opens by Tab and 查找 is pressed by
+// its key: the customer's magnifier, which stands beside two lines, is shown whole with them or not at all.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_no_control_cut, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << "as it opens";
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << "Tab to " << desk.focused().toStdString();
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(cut_lines(*desk.window()), QStringList()) << "Alt+F";
+    desk.close();
+}
+
+// Tab through 销售登记's fields, with a mouse button that Qt still counts as down, as after the unit chosen by a double
+// click in 房源检索, shows the field with the cursor with the line below it, as 付款方式 with 贷款年限: a key is no
+// click.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_key_is_no_click_though_a_button_is_down, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    Window& window = *desk.window();
+    desk.click("新增");
+    // Held down on the heading beside the toolbar, which takes no cursor.
+    const QPoint corner(window.width() - 4, 4);
+    const QWidget* held = window.childAt(corner);
+    ASSERT_TRUE(held && held->focusPolicy() == Qt::NoFocus) << (held ? name_of(*held).toStdString() : "nothing");
+    QWindow* handle = window.window()->windowHandle();
+    const QPoint spot = window.mapTo(window.window(), corner);
+    desk.run([=] { QTest::mousePress(handle, Qt::LeftButton, {}, spot); });
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    std::set<const QWidget*> seen;
+    for (int pressed = 0; pressed < 40 && seen.insert(QApplication::focusWidget()).second; ++pressed) {
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(cursor_out_of_sight(window), QStringList()) << "Tab to " << desk.focused().toStdString();
+    }
+    desk.run([=] { QTest::mouseRelease(handle, Qt::LeftButton, {}, spot); });
+    desk.close();
+    const QString unsaved = "有数据尚未保存，你需要保存吗？";
+    if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->text() == unsaved)
+        desk.answer(unsaved, Answer::no);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -71,11 +72,15 @@ bool fits_in(int room, const Bounds& bounds) {
 } // namespace
 
 ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
+    // Watched from before the keyboard first comes into it.
+    focus_came_by_key();
     connect(qApp, &QApplication::focusChanged, this, [this, with_line_below](QWidget*, QWidget* now) {
         if (!now || !widget() || !widget()->isAncestorOf(now))
             return;
-        // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut.
-        if (with_line_below && QGuiApplication::mouseButtons() == Qt::NoButton)
+        // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut. A key
+        // is never a click, though Qt may still count a button down, as after a double click that closed a dialog.
+        const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton && !focus_came_by_key();
+        if (with_line_below && !clicked)
             return bring_into_view(*now);
         const bool placing = std::exchange(placing_, true);
         ensureWidgetVisible(now);
@@ -85,6 +90,7 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { end_on_whole_line(); });
         // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { paint_none_cut(); });
     }
 }
 
@@ -182,16 +188,8 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
     // Its own height, whatever it keeps blank now; a control as high as half of it, as a list, is no line, nor one
     // that stands beside two lines, as the customer's magnifier.
     const int room = viewport()->height() + viewportMargins().bottom();
-    // The lists in it, each with its headings and bars, whose rows may be cut as they scroll: what they hold is no
-    // line.
-    std::vector<QRect> lists;
-    for (const QWidget* each : widget()->findChildren<QWidget*>()) {
-        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
-                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
-                                                                               : nullptr;
-        if (list && list != widget() && each->isVisibleTo(widget()))
-            lists.emplace_back(list->mapTo(widget(), QPoint()), list->size());
-    }
+    // What the lists in it hold is no line.
+    const std::vector<QRect> lists = this->lists();
     const auto in_a_list = [&](const QRect& each) {
         return std::ranges::any_of(lists, [&](const QRect& list) { return list.intersects(each); });
     };
@@ -253,7 +251,38 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
         bar.setValue(top);
     }
     shown_top_ = bar.value();
+    paint_none_cut();
     ending_ = false;
+}
+
+std::vector<QRect> ScrollArea::lists() const {
+    std::vector<QRect> found;
+    for (const QWidget* each : widget()->findChildren<QWidget*>()) {
+        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
+                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
+                                                                               : nullptr;
+        if (list && list != widget() && each->isVisibleTo(widget()))
+            found.emplace_back(list->mapTo(widget(), QPoint()), list->size());
+    }
+    return found;
+}
+
+void ScrollArea::paint_none_cut() {
+    const std::vector<QRect> all = places();
+    const std::vector<QRect> lists = this->lists();
+    const int top = verticalScrollBar()->value();
+    const int end = top + viewport()->height();
+    QRegion shown(viewport()->rect());
+    for (const QRect& each : all) {
+        const bool cut = (each.top() < top && each.bottom() >= top) || (each.top() < end && each.bottom() >= end);
+        if (cut && beside_two_lines(all, each) &&
+            std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); }))
+            shown -= QRect(widget()->mapTo(viewport(), each.topLeft()), each.size());
+    }
+    if (shown == QRegion(viewport()->rect()))
+        shown = QRegion();
+    if (viewport()->mask() != shown)
+        viewport()->setMask(shown);
 }
 
 int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved) const {

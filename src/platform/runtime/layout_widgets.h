@@ -181,6 +181,9 @@ QWidget* first_stop(QWidget& part);
 QWidget* stop_at(QWidget& put);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
+// Whether the operator took the keyboard to the control that has it by a key, rather than by the mouse, or the program
+// or Qt giving it.
+bool focus_came_by_key();
 
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.
@@ -220,6 +223,11 @@ private:
     // The viewport ends on the last whole line that fits in the area's own height, as it is scrolled, or as it starts
     // `from` there, which it reaches as it leaves its foot blank.
     void end_on_whole_line(std::optional<int> from = std::nullopt);
+    // Where the lists in the content stand, each with its headings and bars, whose rows may be cut as they scroll.
+    std::vector<QRect> lists() const;
+    // A control that stands beside two lines, as the customer's magnifier, is not painted where the viewport shows it
+    // cut, as where it has room for one of them: nothing is shown cut but a list's rows.
+    void paint_none_cut();
     // The top that it stops on once moved by `moved` to `top`, where that cuts one of `controls`.
     int whole_top(const std::vector<QRect>& controls, int top, int moved) const;
     // It starts on a whole line: that of the cursor where it is within, or else the nearest.

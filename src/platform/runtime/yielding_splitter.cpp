@@ -104,6 +104,10 @@ QWidget* pane_of(const QSplitter& splitter, QWidget* widget) {
 
 } // namespace
 
+bool focus_came_by_key() {
+    return moved_by_key(FocusReasons::last());
+}
+
 Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     // Watched from before the keyboard first comes into it.
     FocusReasons::last();
