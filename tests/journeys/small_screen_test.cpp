@@ -1379,6 +1379,14 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_button_clicked_after_a_save
 }
 
 // In 财务收款, takes what is typed into 本次付款 by 收据收款 and 保存, and is back in it once the receipt is stored.
+// The first line of what is owed in 财务收款 where an amount may be paid, or 0.
+int first_line_owing(const DataWindow& owed) {
+    for (int row = 1; row <= owed.row_count(); ++row)
+        if (owed.is_editable(owed.row(row), "fdn_bcfkje"))
+            return row;
+    return 0;
+}
+
 void take_receipt(Desk& desk, const std::string& what) {
     desk.click("收据收款");
     ASSERT_EQ(desk.window_class(), "w_cw_sklr") << what;
@@ -1388,21 +1396,17 @@ void take_receipt(Desk& desk, const std::string& what) {
     ASSERT_EQ(desk.window_class(), "w_cw_cwsk") << what;
 }
 
-// The dividers of 财务收款 stand where they stood through a receipt taken, for a sale with some paid and for one with
-// nothing paid yet, whose figures the receipt makes wider: the cashier moves them with the mouse alone.
+// The dividers of 财务收款 above 付款事件 and across it stand where they stood through a receipt taken, and 收据收款
+// with them, for a sale with some paid and for one with nothing paid yet, whose figures the receipt makes wider: the
+// cashier moves them with the mouse alone. The one below moves only to show the receipt just taken, from the rows of
+// 付款事件 that it does not fill.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
     // The cashier's book of receipts, taken over by the super user at the desk.
     sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
     desk.open("w_cw_cwsk");
     desk.click("销售");
     desk.click("查找");
-    const auto first_owing = [&] {
-        const DataWindow& owed = desk.grid("dw_2");
-        int owing = 1;
-        while (owing <= owed.row_count() && !owed.is_editable(owed.row(owing), "fdn_bcfkje"))
-            ++owing;
-        return owing <= owed.row_count() ? owing : 0;
-    };
+    const auto first_owing = [&] { return first_line_owing(desk.grid("dw_2")); };
     // The first sale that owes with a receipt taken, and the first with none.
     std::vector<int> owing_sales{0, 0};
     for (int row = 1; row <= desk.grid("dw_1").row_count() && !(owing_sales[0] && owing_sales[1]); ++row) {
@@ -1417,10 +1421,24 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
         const std::string sale = paid ? "a sale with some paid" : "a sale with nothing paid";
         desk.select("dw_1", row);
         desk.double_click("dw_2", first_owing(), "fdn_sqje");
-        const QString before = panes_and_cursor(*desk.window()).section(", panes ", 1);
+        // The sizes of the panes down the window, and those across 付款事件.
+        const auto panes = [&] { return panes_and_cursor(*desk.window()).section(", panes ", 1).split(" | "); };
+        const QStringList before = panes();
+        const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+        ASSERT_EQ(before.size(), 2) << sale;
         ASSERT_NO_FATAL_FAILURE(take_receipt(desk, sale));
         desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-        EXPECT_EQ(panes_and_cursor(*desk.window()).section(", panes ", 1), before) << sale;
+        const QStringList after = panes();
+        ASSERT_EQ(after.size(), 2) << sale;
+        EXPECT_EQ(after[0].section(' ', 0, 0), before[0].section(' ', 0, 0))
+            << sale << " " << after.join(" | ").toStdString();
+        EXPECT_EQ(after[1], before[1]) << sale;
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take) << sale;
+        if (after[0] != before[0]) {
+            const DataWindow& receipts = desk.grid("dw_5");
+            EXPECT_GT(after[0].section(' ', 2, 2).toInt(), before[0].section(' ', 2, 2).toInt()) << sale;
+            EXPECT_EQ(rows_in_sight(receipts), std::min(receipts.row_count(), 5)) << sale;
+        }
     }
     desk.close();
 }
@@ -1592,12 +1610,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipt_just_taken_is_in_
         const DataWindow& deals = desk.grid("dw_1");
         const DataWindow& owed = desk.grid("dw_2");
         const DataWindow& receipts = desk.grid("dw_5");
-        const auto first_owing = [&] {
-            for (int row = 1; row <= owed.row_count(); ++row)
-                if (owed.is_editable(owed.row(row), "fdn_bcfkje"))
-                    return row;
-            return 0;
-        };
+        const auto first_owing = [&] { return first_line_owing(owed); };
         int owing = 0;
         for (int row = 1; row <= deals.row_count() && !owing; ++row) {
             desk.select("dw_1", row);
@@ -1660,6 +1673,82 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_key_is_no_click_though_a_bu
     const QString unsaved = "有数据尚未保存，你需要保存吗？";
     if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->text() == unsaved)
         desk.answer(unsaved, Answer::no);
+}
+
+// Where the part worked in is cut short, a list that shows more rows than it holds, and a blank one more than one, with
+// what is cut: a list that shows fewer of its rows than it holds, up to five, or fields that scroll in their bar. A
+// list that yields beside another, as 相关交易 beside 付款事件, stands as high as that one.
+QStringList room_kept_empty(const Window& window) {
+    const auto beside_another = [&](const QWidget& view) {
+        for (const QWidget* inner = &view; inner && inner != &window; inner = inner->parentWidget())
+            if (const auto* panes = qobject_cast<const QSplitter*>(inner->parentWidget());
+                panes && panes->orientation() == Qt::Horizontal && layout_widgets::yields(*inner))
+                return true;
+        return false;
+    };
+    QStringList blank, cut;
+    for (const DataWindow* view : window.findChildren<const DataWindow*>()) {
+        const GridTable* table = table_of(*view);
+        if (!view->isVisible() || folded(*view) || height_in_sight(*view) == 0 || !table || &table->host() != view ||
+            view->definition().style != Style::grid)
+            continue;
+        const int shown = rows_in_sight(*view), held = view->row_count();
+        if (shown > std::max(held, 1) && !beside_another(*view))
+            blank << QString("%1 keeps %2 rows for %3").arg(view->objectName()).arg(shown).arg(held);
+        else if (shown < std::min(held, 5))
+            cut << QString("%1 shows %2 of %3 rows").arg(view->objectName()).arg(shown).arg(held);
+    }
+    for (const auto* fields : window.findChildren<const layout_widgets::Scroller*>())
+        if (const auto* area = fields->findChild<const QAbstractScrollArea*>();
+            fields->isVisible() && area && area->verticalScrollBar()->maximum() > 0)
+            cut << QString("fields scroll %1 px").arg(area->verticalScrollBar()->maximum());
+    cut.removeDuplicates();
+    return cut.isEmpty() || blank.isEmpty() ? QStringList() : blank + cut;
+}
+
+// At 1.25, where the part worked in is cut short, no list keeps the room of rows that it does not hold: the cashier who
+// finds a buyer's one sale reads all that it owes below it, and after a receipt the receipts taken before it below
+// what is owed, 收据收款 staying under the pointer.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_gives_the_rows_that_it_does_not_hold_to_the_part_worked_in,
+           Engine::sqlite) {
+    const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const DataWindow& deals = desk.grid("dw_1");
+    const DataWindow& owed = desk.grid("dw_2");
+    const DataWindow& receipts = desk.grid("dw_5");
+    const auto first_owing = [&] { return first_line_owing(owed); };
+    // The buyer of a single sale that owes on a schedule of three lines or more, with a receipt taken on it.
+    QString buyer;
+    const QStringList buyers = desk.column("dw_1", "tb_kh_khzlb_fds_khmc");
+    for (int row = 1; row <= deals.row_count() && buyer.isEmpty(); ++row) {
+        desk.select("dw_1", row);
+        if (buyers.count(buyers.value(row - 1)) == 1 && owed.row_count() >= 3 && receipts.row_count() >= 1 &&
+            first_owing() > 0)
+            buyer = buyers.value(row - 1);
+    }
+    ASSERT_FALSE(buyer.isEmpty()) << "no buyer of the sample office owes on one sale with a receipt taken";
+    desk.fill("uo_5", buyer);
+    desk.click("查找");
+    ASSERT_EQ(deals.row_count(), 1);
+    // Tabbed down into the sale found, and a line of what it owes double-clicked.
+    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
+    desk.run([] {});
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+        << "查找 " << panes_and_cursor(*desk.window()).toStdString();
+    desk.double_click("dw_2", first_owing(), "fdn_sqje");
+    rest();
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+        << "double-clicked " << panes_and_cursor(*desk.window()).toStdString();
+    const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+    ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a sale"));
+    rest();
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+        << "a receipt " << panes_and_cursor(*desk.window()).toStdString();
+    EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take);
+    desk.close();
 }
 
 } // namespace

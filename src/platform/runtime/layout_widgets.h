@@ -26,6 +26,10 @@ inline constexpr int gap = 6;
 // for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
 // drag a folded one open; what he drags stays as he left it until the splitter is resized.
 //
+// Where the room is too small, the room of rows that the lists of a pane do not hold goes to the pane below it where
+// that shows fewer rows than its lists hold, and so on down, never up: the panes above the one worked in stand as rows
+// come and go below it.
+//
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. The
@@ -88,8 +92,11 @@ private:
     // The least of one that holds lists down the splitter, with a row of each with their headings and totals, and
     // its fields' bar; none for one that holds none, which may be given less than its least.
     int floor(int pane) const;
-    // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists.
-    void squeeze_into(int pane, int room);
+    // Its least with its lists keeping no more rows than they hold.
+    int held_room(int pane) const;
+    // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists; one that
+    // has `lent` the rows that its lists do not hold to the pane below gives up those first.
+    void squeeze_into(int pane, int room, bool lent = false);
     // Across, what it asks for, as a list for all its columns whole, and how panes that have room for their least
     // share it out, as near their shares as what they ask for lets them.
     int wanted(int pane) const;

@@ -371,6 +371,7 @@ int Splitter::spared(int pane, std::optional<Squeeze> as) const {
     struct Part {
         QRect place;
         int spared;
+        bool list;
     };
     QWidget* part = widget(pane);
     std::vector<Part> parts;
@@ -378,23 +379,26 @@ int Splitter::spared(int pane, std::optional<Squeeze> as) const {
         if (!inner->isVisibleTo(part))
             continue;
         int spare = 0;
+        const auto* list = dynamic_cast<const KeepsRows*>(inner);
         if (const auto* fields = dynamic_cast<const Scroller*>(inner); fields && giving(*fields))
             spare = fields->room_given_way();
-        else if (const auto* list = dynamic_cast<const KeepsRows*>(inner); list && rows(*list) > 0)
+        else if (list && rows(*list) > 0)
             spare = std::max(list->least_rows() - rows(*list), 0) * list->row_height();
         // One in fields that scroll gives up nothing more of the pane's least.
         for (const QWidget* outer = inner->parentWidget(); spare > 0 && outer != part; outer = outer->parentWidget())
             if (const auto* fields = dynamic_cast<const Scroller*>(outer); fields && giving(*fields))
                 spare = 0;
-        if (spare > 0)
-            parts.push_back({QRect(inner->mapTo(part, QPoint()), inner->size()), spare});
+        if (spare > 0 || list)
+            parts.push_back({QRect(inner->mapTo(part, QPoint()), inner->size()), spare, list != nullptr});
     }
     std::ranges::stable_sort(parts, {}, [](const Part& each) { return each.place.top(); });
-    // Those that stand side by side, apart across, beside the first of a row give up room together.
+    // Those that stand side by side, apart across, beside the first of a row give up room together; lists alone side
+    // by side as much as the one that gives up least, whose rows the row of them stands as high as.
     int total = 0;
     for (std::size_t first = 0; first < parts.size();) {
         std::size_t next = first + 1;
-        int most = parts[first].spared;
+        int most = parts[first].spared, fewest = most;
+        bool lists = parts[first].list;
         const auto beside = [&](const Part& each) {
             for (std::size_t in_row = first; in_row < next; ++in_row) {
                 const QRect& other = parts[in_row].place;
@@ -403,9 +407,13 @@ int Splitter::spared(int pane, std::optional<Squeeze> as) const {
             }
             return true;
         };
-        while (next < parts.size() && parts[next].place.top() <= parts[first].place.bottom() && beside(parts[next]))
-            most = std::max(most, parts[next++].spared);
-        total += most;
+        for (; next < parts.size() && parts[next].place.top() <= parts[first].place.bottom() && beside(parts[next]);
+             ++next) {
+            most = std::max(most, parts[next].spared);
+            fewest = std::min(fewest, parts[next].spared);
+            lists = lists && parts[next].list;
+        }
+        total += lists ? fewest : most;
         first = next;
     }
     return total;
@@ -421,7 +429,11 @@ int Splitter::floor(int pane) const {
     return 0;
 }
 
-void Splitter::squeeze_into(int pane, int room) {
+int Splitter::held_room(int pane) const {
+    return least(pane) - spared(pane, Squeeze{false, 0, true});
+}
+
+void Splitter::squeeze_into(int pane, int room, bool lent) {
     Squeeze squeezed{false, 0, false};
     // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
     // set them back here would undo that at each of its own layouts, and so have it lay out again without end.
@@ -431,7 +443,7 @@ void Splitter::squeeze_into(int pane, int room) {
     // the fields of the record just saved stay in sight before the room of a list that holds nothing.
     const int full = least(pane);
     const bool short_of_room = down && room < full;
-    squeezed.to_held = short_of_room && pane == giving_;
+    squeezed.to_held = short_of_room && (pane == giving_ || lent);
     if (short_of_room && full - spared(pane, squeezed) > room) {
         squeezed.giving = true;
         for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows, squeezed.to_held}) > room;
@@ -495,6 +507,7 @@ void Splitter::yield_room() {
     const bool across = orientation() == Qt::Horizontal;
     if (!short_of_room && !yielded_ && !across)
         return;
+    QList<bool> lent(count(), false);
     QList<int> sizes = across && !short_of_room ? wanted_sizes() : shares_;
     if (short_of_room) {
         // The others keep their least, and those that yield share what is left. One that would have less than half
@@ -554,6 +567,21 @@ void Splitter::yield_room() {
             sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
+        // Down the splitter, the room that the lists of a pane do not fill goes to the pane below it where that shows
+        // fewer rows than its lists hold, and on down from there: the panes above where the operator works stand as
+        // the rows below them come and go.
+        for (int pane = 0, below = 0; pane < count() && !across; pane = below) {
+            for (below = pane + 1; below < count() && widget(below)->isHidden(); ++below) {
+            }
+            if (widget(pane)->isHidden() || below >= count() || sizes[below] <= 0 || sizes[pane] <= 0 ||
+                sizes[below] >= held_room(below) || floor(pane) == 0)
+                continue;
+            if (const int unfilled = sizes[pane] - std::max(held_room(pane), floor(pane)); unfilled > 0) {
+                sizes[pane] -= unfilled;
+                sizes[below] += unfilled;
+                lent[pane] = true;
+            }
+        }
         // The pane that shows where the program put the cursor has the room that shows it, from those that yield as
         // far as each keeps the least that it is left open with, and then from the first of the others, whose fields
         // scroll down in what is left them.
@@ -591,12 +619,15 @@ void Splitter::yield_room() {
     for (int pane = 0; pane < count(); ++pane) {
         if (yields(pane))
             widget(pane)->setMinimumSize(short_of_room && sizes[pane] > 0 ? QSize(1, 1) : QSize(0, 0));
-        else if (pane == giving)
+        else if (pane == giving || lent[pane])
             widget(pane)->setMinimumSize(QSize(1, 1));
         else
             widget(pane)->setMinimumSize(marked(pane) ? QSize(0, 0) : least_set_.value(pane));
-        squeeze_into(pane, short_of_room && (yields(pane) || pane == giving) && sizes[pane] > 0 ? sizes[pane]
-                                                                                                : QWIDGETSIZE_MAX);
+        squeeze_into(pane,
+                     short_of_room && (yields(pane) || pane == giving || lent[pane]) && sizes[pane] > 0
+                         ? sizes[pane]
+                         : QWIDGETSIZE_MAX,
+                     lent[pane]);
     }
     setSizes(sizes);
     if (!short_of_room || giving >= 0)
@@ -605,9 +636,10 @@ void Splitter::yield_room() {
     QList<int> given = this->sizes();
     const auto largest = std::ranges::max_element(yielding, {}, [&](int pane) { return given.value(pane); });
     for (int pane = 0; pane < count() && largest != yielding.end(); ++pane)
-        if (!yields(pane) && !widget(pane)->isHidden() && given[pane] < least(pane) && given[*largest] > 0) {
-            given[*largest] -= least(pane) - given[pane];
-            given[pane] = least(pane);
+        if (const int kept = std::min(least(pane), sizes[pane]);
+            !yields(pane) && !widget(pane)->isHidden() && given[pane] < kept && given[*largest] > 0) {
+            given[*largest] -= kept - given[pane];
+            given[pane] = kept;
         }
     if (given != this->sizes())
         setSizes(given);
