@@ -1,5 +1,6 @@
 #include "platform/runtime/layout_widgets.h"
 
+#include "platform/runtime/focus_reasons.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/stand_in.h"
 #include "platform/runtime/window.h"

@@ -188,9 +188,6 @@ QWidget* first_stop(QWidget& part);
 QWidget* stop_at(QWidget& put);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
-// Whether the operator took the keyboard to the control that has it by a key, rather than by the mouse, or the program
-// or Qt giving it.
-bool focus_came_by_key();
 
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.
