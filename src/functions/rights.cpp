@@ -45,7 +45,42 @@ Sql visible_projects(const Sql& column) {
     return is_super_user() ? Sql() : gs_sqxm(column);
 }
 
+namespace {
+
+// The flags as stored when the operator logged in or last had them followed.
+struct StoredLimits {
+    QString operator_code;
+    bool salesperson = false, limited = false;
+};
+StoredLimits stored_limits;
+
+} // namespace
+
+void take_stored_limits(bool salesperson, bool limited) {
+    gi_fdb_xsy = salesperson;
+    gi_fdb_ckqx = limited;
+    stored_limits = {gs_czybm, salesperson, limited};
+}
+
+void follow_stored_limits() {
+    if (gs_czybm.isEmpty() || is_super_user())
+        return;
+    const auto stored = sqlca.row("select fdb_xsy, fdb_ckqx from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm));
+    if (!stored)
+        return;
+    const StoredLimits now{gs_czybm, (*stored)["fdb_xsy"].flag(), (*stored)["fdb_ckqx"].flag()};
+    // Only a change is followed: what a caller set in the globals stands as long as nothing stored differs.
+    if (stored_limits.operator_code == gs_czybm) {
+        if (now.salesperson != stored_limits.salesperson)
+            gi_fdb_xsy = now.salesperson;
+        if (now.limited != stored_limits.limited)
+            gi_fdb_ckqx = now.limited;
+    }
+    stored_limits = now;
+}
+
 Sql own_records(const Sql& salesperson, const Sql& clerk) {
+    follow_stored_limits();
     if (!gi_fdb_ckqx)
         return {};
     return "{} = ?"_sql(gi_fdb_xsy ? salesperson : clerk, gs_czybm);

@@ -24,6 +24,11 @@ void require_granted(bool granted, const QString& refusal = no_right_text);
 Sql gs_sqxm(const Sql& column);
 // The same, but no condition for the super user.
 Sql visible_projects(const Sql& column);
+// The logged-in operator's flags as stored: a salesperson, limited to his own records (查看本人资料). The login takes
+// them into gi_fdb_xsy and gi_fdb_ckqx; a change stored since, as at another desk, is followed from the next check of
+// the limit on, as his rights are. The super user has neither, and reads nothing.
+void take_stored_limits(bool salesperson, bool limited);
+void follow_stored_limits();
 // Of the records whose salesperson and clerk stand in these columns, those that the operator may see, wherever they
 // are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those he serves and
 // anyone else those he entered. No condition for anyone else. This is the one rule; the conditions below apply it to

@@ -1,6 +1,7 @@
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "framework/report_list.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
@@ -48,6 +49,36 @@ protected:
         return rows;
     }
 };
+
+// Each report of each list, as the salesperson who holds them all: one taken away at another desk while its list is
+// open is refused at 浏览, as a module is at its menu item; given back, it opens again from the same list.
+DB_TEST_F(Catalogue, a_report_taken_away_while_its_list_is_open_is_refused) {
+    for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc"_sql))
+        sqlca.insert("tb_gy_bbqxb",
+                     {{"fds_bm", salesperson + report}, {"fds_czybm", salesperson}, {"fds_bbbm", report}});
+    sit_down(salesperson);
+    int walked = 0;
+    for (const Record& report : sqlca.rows("select fds_bbbm, fds_flmc from tb_gy_bbmc order by fds_bbbm"_sql)) {
+        const QString code = report["fds_bbbm"].text();
+        if (report_window(code).isEmpty() || report_window(code) == "w_report_qkcs")
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        ++walked;
+        desk.open("w_rept_bbll", ReportListRequest{.category = report["fds_flmc"].text()});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", code).number());
+        const Sql grant = "fds_czybm = ? and fds_bbbm = ?"_sql(salesperson, code);
+        sqlca.execute("delete from tb_gy_bbqxb where {}"_sql(grant));
+        desk.click("浏览");
+        EXPECT_EQ(desk.read_box(), no_right_text);
+        EXPECT_EQ(desk.window_class(), "w_rept_bbll");
+        sqlca.insert("tb_gy_bbqxb", {{"fds_bm", salesperson + code}, {"fds_czybm", salesperson}, {"fds_bbbm", code}});
+        desk.click("浏览");
+        EXPECT_EQ(desk.window_class(), report_window(code));
+        while (desk.window())
+            desk.close();
+    }
+    EXPECT_GT(walked, 40);
+}
 
 DB_TEST_F(Catalogue, every_report_opens_refreshes_and_prints) {
     const QString customer = add_customer();

@@ -265,6 +265,26 @@ DB_TEST_F(WalkOfTheMenus, a_save_in_doubt_is_settled_in_the_window_that_made_it)
     EXPECT_GT(pages, 30);
 }
 
+// 查看本人资料 ticked at another desk once he has logged in limits him from his next step on, in every window of the
+// menus, as a right taken away there is refused at his next click.
+DB_TEST_F(WalkOfTheMenus, a_limit_stored_since_the_login_holds_in_every_window) {
+    const auto limit = [this](int on) { sqlca.update("tb_gy_czyb", {{"fdb_ckqx", on}}, "fds_czybm = ?"_sql(limited)); };
+    limit(0);
+    sit_down(limited);
+    limit(1);
+    for (const auto& [caption, lists_deals] : {std::pair{"资料管理", false},
+                                               {"销售管理", true},
+                                               {"客户管理", true},
+                                               {"财务管理", true},
+                                               {"辅助管理", true},
+                                               {"统计报表", true},
+                                               {"基础数据", false},
+                                               {"系统管理", false}}) {
+        SCOPED_TRACE(caption);
+        walk_menu(caption, lists_deals);
+    }
+}
+
 DB_TEST_F(WalkOfTheMenus, of_property) {
     walk_menu("资料管理", false);
 }

@@ -1,4 +1,5 @@
 #include "system/staff/staff.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "functions/texts.h"
 #include "platform/core/text.h"
@@ -34,8 +35,7 @@ void sit_down(const QString& operator_code) {
     gs_czybm = operator_code;
     gs_czybh = person["fds_czybh"].text();
     gs_czyxm = person["fds_czyxm"].text();
-    gi_fdb_xsy = person["fdb_xsy"].flag();
-    gi_fdb_ckqx = person["fdb_ckqx"].flag();
+    take_stored_limits(person["fdb_xsy"].flag(), person["fdb_ckqx"].flag());
     gs_xmbm = sqlca.value("select fds_xmbm from tb_gy_xmsqb where fds_czybm = ? and fdb_ssxm = 1"_sql(gs_czybm)).text();
 }
 

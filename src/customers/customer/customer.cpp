@@ -53,11 +53,13 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
 }
 
 Sql visible_customers(const Sql& author, Deleted deleted) {
+    follow_stored_limits();
     const Sql visible = !gi_fdb_ckqx ? customers_of_projects() : own_customers(author);
     return deleted == Deleted::included ? visible : live(visible);
 }
 
 Sql selectable_customers() {
+    follow_stored_limits();
     return live(gi_fdb_xsy ? own_and_shared_customers("tb_kh_khzlb.fds_ywy"_sql) : customers_of_projects());
 }
 

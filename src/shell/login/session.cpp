@@ -4,6 +4,7 @@
 #include "functions/configuration.h"
 #include "functions/default_project.h"
 #include "functions/globals.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "platform/core/text.h"
@@ -68,8 +69,7 @@ void begin_session(const Record& person, bool recorded) {
     gs_czybh = person["fds_czybh"].text();
     gs_czyxm = person["fds_czyxm"].text();
     const bool is_staff = gs_czybm != super_user_code;
-    gi_fdb_xsy = is_staff && person["fdb_xsy"].flag();
-    gi_fdb_ckqx = is_staff && person["fdb_ckqx"].flag();
+    take_stored_limits(is_staff && person["fdb_xsy"].flag(), is_staff && person["fdb_ckqx"].flag());
     remember_login_number(gs_czybh);
     f_setsqxm();
 }

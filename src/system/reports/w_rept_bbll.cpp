@@ -1,5 +1,6 @@
 #include "framework/report_list.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 #include "platform/views/grid/hint.h"
 #include "system/reports/catalogue.h"
 
@@ -31,6 +32,10 @@ private:
 
     void browse() {
         const QString code = reports->get("fds_bbbm").text();
+        // A report taken away at another desk since the list was read is refused, as a module is.
+        if (!code.isEmpty())
+            require_granted(
+                sqlca.exists("select 1 from tb_gy_bbmc where {}"_sql("fds_bbbm = ?"_sql(code) && granted())));
         // The arrears reports are modules of the menu, with rights of their own.
         if (report_window(code) != "w_report_qkcs")
             open_report(code);
