@@ -337,13 +337,14 @@ TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
 }
 
 // Opened with nothing picked, or the blank item, the list's first ↓, Home, PageDown or PageUp marks the first item and
-// its first ↑ or End the last; from a pick they go on from it.
+// its first End the last; its first ↑ marks the first from nothing, as Qt's list does, and the last from the blank
+// item, which stands below it; from a pick they go on from it.
 TEST(DropDownList, OpenedOnNothingItsArrowsStartFromTheEnds) {
     const struct {
         int picked;
         Qt::Key key;
         const char* taken;
-    } cases[] = {{-1, Qt::Key_Down, "1号楼"},  {-1, Qt::Key_Up, "3号楼"},       {3, Qt::Key_Down, "1号楼"},
+    } cases[] = {{-1, Qt::Key_Down, "1号楼"},  {-1, Qt::Key_Up, "1号楼"},       {3, Qt::Key_Down, "1号楼"},
                  {3, Qt::Key_Up, "3号楼"},     {1, Qt::Key_Down, "3号楼"},      {1, Qt::Key_Up, "1号楼"},
                  {-1, Qt::Key_Home, "1号楼"},  {-1, Qt::Key_End, "3号楼"},      {3, Qt::Key_Home, "1号楼"},
                  {3, Qt::Key_End, "3号楼"},    {-1, Qt::Key_PageDown, "1号楼"}, {-1, Qt::Key_PageUp, "1号楼"},

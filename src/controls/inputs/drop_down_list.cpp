@@ -110,11 +110,11 @@ void uo_xpddlb::showPopup() {
 bool uo_xpddlb::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view() || event->type() != QEvent::KeyPress || !std::exchange(opened_on_nothing_, false))
         return QComboBox::eventFilter(watched, event);
-    // From nothing ↓, Home and the page keys mark the first item that shows a name, as Qt's list and the fields' lists
-    // do; ↑ and End the last.
+    // From nothing ↓, ↑, Home and the page keys mark the first item that shows a name, as Qt's list and the fields'
+    // lists do, and End the last; from the blank item ↑ marks the one above it, the last that shows a name.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool from_top =
-        key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+    const bool from_top = key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_PageDown ||
+                          key == Qt::Key_PageUp || (key == Qt::Key_Up && currentIndex() < 0);
     if (!from_top && key != Qt::Key_Up && key != Qt::Key_End)
         return QComboBox::eventFilter(watched, event);
     const int rows = model()->rowCount(rootModelIndex());

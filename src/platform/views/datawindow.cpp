@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
 
 namespace {
 
@@ -444,6 +445,18 @@ QRect DataWindow::cell_rect(DataRow row, const QString& column) const {
     layout()->activate();
     const QRect rect = shown.cell_rect(row, column);
     return rect.isNull() ? rect : rect.translated(shown.pos());
+}
+
+void DataWindow::bring_into_view(const QString& column) {
+    const QRect cell = cell_rect(current(), column);
+    if (cell.isNull())
+        return;
+    for (QWidget* holder = parentWidget(); holder; holder = holder->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(holder);
+            area && area->widget() && area->widget()->isAncestorOf(this)) {
+            const QPoint centre = mapTo(area->widget(), cell.center());
+            return area->ensureVisible(centre.x(), centre.y(), cell.width() / 2, cell.height() / 2);
+        }
 }
 
 QStringList DataWindow::cut_short() const {

@@ -92,6 +92,9 @@ public:
     // The editor in which that cell is being edited, and where a cell is drawn, in this widget's coordinates.
     QWidget* editor(const QString& column) const;
     QRect cell_rect(DataRow row, const QString& column) const;
+    // Scrolls the area that holds it as far as shows that cell of the current row, the keyboard staying where it is,
+    // as a change made by a button shows in a field that stood out of view.
+    void bring_into_view(const QString& column);
     // The values in view that it shows cut short where it means to show them whole, each named with its column.
     QStringList cut_short() const;
 

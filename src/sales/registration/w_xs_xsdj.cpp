@@ -152,6 +152,8 @@ private:
             });
         });
         editor->show_sale(number);
+        // The mark "已审核" stands beside 付款方式, which may be out of view.
+        editor->sale->bring_into_view("fds_fsbm");
     }
 
     QString sale(const QString& column) const { return editor->sale->get(column).text(); }

@@ -277,8 +277,8 @@ TEST_F(Grid, the_keys_of_an_open_list_move_its_mark_pick_or_close_it_and_keep_wh
 }
 
 // Home, End and the page keys move an open list's mark as Qt's own list does, in sight, and Enter picks what they
-// marked: a page is the fourteen entries in sight less one, from the entry held or, with none, from the first. The
-// first entry has no name and is an entry all the same. A list cell and a form's field share the editor.
+// marked: a page is the fourteen entries in sight less one from the entry held; with none, a page key marks the first.
+// The first entry has no name and is an entry all the same. A list cell and a form's field share the editor.
 class LongList : public EditingTest {
 protected:
     LongList() : EditingTest("d_test_rooms") {}
@@ -302,7 +302,8 @@ TEST_F(LongList, home_end_and_the_page_keys_mark_an_entry_in_sight_that_enter_pi
                  {"00", {Qt::Key_End}, "19"},
                  {null, {Qt::Key_End}, "19"},
                  {null, {Qt::Key_Home}, "00"},
-                 {null, {Qt::Key_PageDown}, "13"},
+                 {null, {Qt::Key_PageDown}, "00"},
+                 {null, {Qt::Key_PageDown, Qt::Key_PageDown}, "13"},
                  {null, {Qt::Key_PageUp}, "00"}};
     for (const char* definition : {"d_test_rooms", "d_test_rooms_form"}) {
         DataWindow& view = definition == QString("d_test_rooms") ? dw : open(definition);

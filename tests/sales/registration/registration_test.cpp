@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -359,6 +361,37 @@ DB_TEST_F(Registration, auditing_and_taking_it_back_are_two_rights) {
     EXPECT_TRUE(desk.grid("dw_3").is_read_only());
     EXPECT_EQ(audit_as(manager), "");
     EXPECT_EQ(stored("fdb_shbz"), 0);
+}
+
+// Where the sale's fields scroll, as on the page that a 1024 × 768 screen leaves, the audit and its taking back show
+// the line of 付款方式, which bears the mark "已审核", and leave the keyboard where it was.
+DB_TEST_F(Registration, the_audit_shows_the_line_of_its_mark) {
+    add_sale(add_customer(), unit(1));
+    sit_down(super_user_code);
+    open_and_find();
+    const DataWindow& sale = desk.grid("dw_3");
+    QScrollArea* area = nullptr;
+    for (QWidget* holder = sale.parentWidget(); holder && !area; holder = holder->parentWidget())
+        area = qobject_cast<QScrollArea*>(holder);
+    ASSERT_TRUE(area);
+    // The room of three lines, which its fields keep on that page.
+    desk.run([&] { area->setMaximumHeight(90); });
+    const auto mark_in_view = [&] {
+        bool in_view = false;
+        desk.run([&] {
+            const QRect cell = sale.cell_rect(sale.current(), "fds_fsbm");
+            in_view =
+                area->viewport()->rect().contains(QRect(sale.mapTo(area->viewport(), cell.topLeft()), cell.size()));
+        });
+        return in_view;
+    };
+    for (const int audited : {1, 0}) {
+        desk.run([&] { area->verticalScrollBar()->setValue(0); });
+        ASSERT_FALSE(mark_in_view());
+        desk.click("销售审核");
+        EXPECT_EQ(stored("fdb_shbz"), audited);
+        EXPECT_TRUE(mark_in_view()) << audited;
+    }
 }
 
 DB_TEST_F(Registration, a_contract_waits_for_the_audit_only_where_the_site_says_so) {

@@ -1,6 +1,7 @@
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
 
@@ -365,6 +366,21 @@ DB_TEST_F(ReportRows, the_reports_of_changes_narrow_by_the_estate_picked) {
         EXPECT_EQ(listed, buyers) << (fields.empty() ? "" : fields.back().second);
         EXPECT_EQ(desk.text("ddlb_1"), fields.empty() ? "" : "住宅");
     }
+}
+
+// The receipts' totals line runs over the columns before 收款金额, which keeps the width of its amounts, and every
+// heading stands on one line, where the total widened its column alone and "房间/卡号" took two.
+DB_TEST_F(ReportRows, the_receipts_totals_print_whole_without_breaking_a_heading) {
+    desk.open("w_report_cw", ReportEntry{.code = "000014", .definition = "d_rept_skmxb", .name = "收款明细表"});
+    desk.fill("uo_4", "2026-02-01");
+    desk.fill("uo_5", "2026-02-28");
+    desk.click("刷新");
+    desk.click("打印");
+    desk.click("确定");
+    const QString page = Pdf(desk.printed().last()).text(1);
+    for (const char* heading : {"房间/卡号", "收款金额", "收款类型", "客户名称"})
+        EXPECT_TRUE(page.contains(heading)) << heading << " in " << page.toStdString();
+    EXPECT_TRUE(page.contains("合计：0.25 收：300,000.26 退：-300,000.01")) << page.toStdString();
 }
 
 } // namespace

@@ -234,8 +234,8 @@ private:
     }
 
     // The keys of the open list: they move its mark, pick the entry marked, or close it. Home and End mark the first
-    // and the last entry, and a page is the entries in sight less one, as in Qt's own list; with nothing marked, ↓ and
-    // ↑ mark the first and a page goes on from it.
+    // and the last entry, and a page is the entries in sight less one, as in Qt's own list; with nothing marked, ↓, ↑
+    // and the page keys mark the first, as Qt's list does.
     void step_through_list(const QKeyEvent& key) {
         const int code = key.key();
         if (is_enter(key) && list_->currentRow() >= 0)
@@ -251,10 +251,10 @@ private:
             return list_->setCurrentRow(code == Qt::Key_Home ? 0 : last);
         const int page = visible_entries - 1;
         const int now = list_->currentRow();
-        if (now < 0 && (code == Qt::Key_Down || code == Qt::Key_Up))
+        if (now < 0)
             return list_->setCurrentRow(0);
         const int by = code == Qt::Key_Down ? 1 : code == Qt::Key_Up ? -1 : code == Qt::Key_PageDown ? page : -page;
-        list_->setCurrentRow(std::clamp(std::max(now, 0) + by, 0, last));
+        list_->setCurrentRow(std::clamp(now + by, 0, last));
     }
 
     // A column with a hint fetches its entries to know whether it has any.

@@ -261,21 +261,20 @@ void Report::paint_row(QPainter& painter, const Strip& strip, double y, double h
     }
 }
 
-// The caption takes the first stretch of columns that have no total.
+// The caption takes the first stretch of columns that have no total, and a total what it runs over.
 void Report::paint_totals(QPainter& painter, const Strip& strip, double y, double height, QString caption,
                           const RuleScope& scope) const {
-    for (auto place = strip.begin(); place != strip.end();) {
+    for (const TotalsCell& each : totals_line(strip)) {
         Cell cell{.lettering = report_heading, .align = Align::centre, .background = total_grey};
-        auto end = place + 1;
-        if (has_total(*place)) {
-            cell.text = total_text(table_, place->index, scope);
-            cell.align = align_of(alignment_of(column(*place)));
+        if (each.total) {
+            const ReportColumn& place = strip[*each.total];
+            cell.text = total_text(table_, place.index, scope);
+            cell.align = align_of(alignment_of(column(place)));
         } else {
-            end = std::find_if(place, strip.end(), [&](const ReportColumn& next) { return has_total(next); });
             cell.text = std::exchange(caption, {});
         }
-        paint_cell(painter, {place->x, y, end[-1].x + end[-1].width - place->x, height}, cell);
-        place = end;
+        const ReportColumn &first = strip[each.first], &last = strip[each.end - 1];
+        paint_cell(painter, {first.x, y, last.x + last.width - first.x, height}, cell);
     }
 }
 
