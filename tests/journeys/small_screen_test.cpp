@@ -37,7 +37,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -1185,6 +1187,96 @@ QStringList cursor_out_of_sight(const Window& window) {
     return out;
 }
 
+// Goes through a form's own scroll area by `step`, down to its end and back up to its top, a notch of the wheel or a
+// key at a time: what it shows cut after each, and the fields that it passed by unseen, each of which its height has
+// room for whole.
+QStringList scroll_through(const Window& window, layout_widgets::ScrollArea& area,
+                           const std::function<void(bool down)>& step) {
+    const QWidget& viewport = *area.viewport();
+    const QWidget& content = *area.widget();
+    QScrollBar& bar = *area.verticalScrollBar();
+    QStringList found;
+    for (const bool down : {true, false}) {
+        std::vector<QRect> fields;
+        for (const QWidget* each : content.findChildren<QWidget*>())
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each); form && each->isVisible())
+                for (const QRect& place : form->painted_fields())
+                    fields.emplace_back(each->mapTo(&content, place.topLeft()), place.size());
+        std::vector<bool> seen(fields.size());
+        // Of those ahead of where it starts.
+        const int start = content.mapFrom(&viewport, QPoint()).y();
+        for (std::size_t each = 0; each < fields.size(); ++each)
+            seen[each] = down ? fields[each].top() < start : fields[each].bottom() >= start + viewport.height();
+        const auto look = [&] {
+            const int top = content.mapFrom(&viewport, QPoint()).y();
+            for (std::size_t each = 0; each < fields.size(); ++each)
+                seen[each] =
+                    seen[each] || (fields[each].top() >= top && fields[each].bottom() < top + viewport.height());
+        };
+        look();
+        // Down until it shows the content's foot, up until its top.
+        const auto at_end = [&] {
+            return down ? content.mapTo(&viewport, QPoint(0, content.height())).y() <= viewport.height()
+                        : bar.value() == 0;
+        };
+        for (int turns = 0; turns < 100 && !at_end(); ++turns) {
+            const int before = bar.value();
+            step(down);
+            const QString where = QString(down ? "down" : "up") + " to " + QString::number(bar.value());
+            for (const QString& cut : cut_lines(window))
+                found << where + ": " + cut;
+            if (bar.value() == before) {
+                found << where + ": stands";
+                break;
+            }
+            look();
+        }
+        for (std::size_t each = 0; each < fields.size(); ++each)
+            if (!seen[each] && fields[each].height() <= viewport.height())
+                found << QString("%1 passed by the field at %2..%3 of %4")
+                             .arg(down ? "down" : "up")
+                             .arg(fields[each].top())
+                             .arg(fields[each].bottom())
+                             .arg(viewport.height());
+    }
+    return found;
+}
+
+// A notch of the wheel over the fields.
+void turn_wheel(Desk& desk, layout_widgets::ScrollArea& area, bool down) {
+    desk.run([&] {
+        QWidget& viewport = *area.viewport();
+        const QPoint at(viewport.width() / 2, viewport.height() / 2);
+        QWheelEvent wheel(at, viewport.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&viewport, &wheel);
+    });
+}
+
+// Each form's own scroll area of the window that scrolls, gone through by the wheel, and with `keys`, where it takes
+// the keyboard, by PageDown and PageUp, the keyboard then going back where it was.
+QStringList scroll_each_area(Desk& desk, const Window& window, bool keys = true) {
+    QStringList found;
+    for (auto* area : window.findChildren<layout_widgets::ScrollArea*>()) {
+        if (!area->isVisible() || !area->whole_lines() || area->verticalScrollBar()->maximum() == 0)
+            continue;
+        const QPointer<QWidget> cursor = QApplication::focusWidget();
+        for (const QString& each : scroll_through(window, *area, [&](bool down) { turn_wheel(desk, *area, down); }))
+            found << "wheel " + each;
+        if (keys && area->focusPolicy() & Qt::ClickFocus) {
+            // As a click on a blank of it gives it, where the window is in front.
+            desk.run([&] { area->setFocus(Qt::MouseFocusReason); });
+            if (area->hasFocus())
+                for (const QString& each : scroll_through(
+                         window, *area, [&](bool down) { desk.press(down ? Qt::Key_PageDown : Qt::Key_PageUp); }))
+                    found << "page " + each;
+            if (cursor)
+                desk.run([&] { cursor->setFocus(Qt::OtherFocusReason); });
+        }
+    }
+    return found;
+}
+
 // A form that scrolls in its own area shows whole lines, at its top and at its foot: as each window of the menus opens,
 // and as Tab and Shift+Tab go through its fields, there and after 新增, the field with the cursor in sight with the
 // line below it. A line cut in half is neither read nor seen to be a line.
@@ -1192,6 +1284,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_i
     on_each_item([&](const MenuItem& item, Window& window) {
         EXPECT_EQ(cut_lines(window), QStringList()) << item.window.toStdString();
         EXPECT_EQ(blank_areas(window), QStringList()) << item.window.toStdString();
+        EXPECT_EQ(scroll_each_area(desk, window), QStringList()) << item.window.toStdString() << " as it opens";
         // Its bar taken down to its end shows the last of the fields, and back up to its top the first.
         for (auto* area : window.findChildren<layout_widgets::ScrollArea*>()) {
             QScrollBar& bar = *area->verticalScrollBar();
@@ -1223,7 +1316,10 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_i
                     EXPECT_EQ(cut_lines(window), QStringList()) << where;
                     EXPECT_EQ(blank_areas(window), QStringList()) << where;
                     EXPECT_EQ(cursor_out_of_sight(window), QStringList()) << where;
+                    EXPECT_EQ(scroll_each_area(desk, window, false), QStringList()) << where;
                 }
+                EXPECT_EQ(scroll_each_area(desk, window), QStringList())
+                    << item.window.toStdString() << " " << after << (forward ? " Tab round" : " Shift+Tab round");
             }
         };
         walk("as it opens");

@@ -8,7 +8,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QResizeEvent>
@@ -17,6 +19,8 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -92,6 +96,7 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
         // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { paint_none_cut(); });
+        verticalScrollBar()->installEventFilter(this);
     }
 }
 
@@ -103,6 +108,10 @@ void ScrollArea::resizeEvent(QResizeEvent* event) {
 }
 
 bool ScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     const bool done = QScrollArea::eventFilter(watched, event);
     if (whole_lines_ && watched == widget()) {
         if (event->type() == QEvent::Resize)
@@ -179,6 +188,17 @@ bool beside_two_lines(const std::vector<QRect>& controls, const QRect& control) 
     return false;
 }
 
+// Of `controls`, those that the top of a viewport of height `room` may cut in none: all but the rows of `lists`, what
+// is too high to be shown whole, and what stands beside two lines, which is not painted where it is cut.
+std::vector<QRect> whole_in(const std::vector<QRect>& controls, const std::vector<QRect>& lists, int room) {
+    std::vector<QRect> found;
+    std::copy_if(controls.begin(), controls.end(), std::back_inserter(found), [&](const QRect& each) {
+        return each.height() <= room && !beside_two_lines(controls, each) &&
+               std::ranges::none_of(lists, [&](const QRect& list) { return list.intersects(each); });
+    });
+    return found;
+}
+
 } // namespace
 
 void ScrollArea::end_on_whole_line(std::optional<int> from) {
@@ -198,10 +218,7 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
     std::copy_if(all.begin(), all.end(), std::back_inserter(lines), [&](const QRect& each) {
         return each.height() <= room / 2 && !beside_two_lines(all, each) && !in_a_list(each);
     });
-    // What its top may cut in none: all but the lists' rows and what is too high to be shown whole.
-    std::vector<QRect> tops;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(tops),
-                 [&](const QRect& each) { return each.height() <= room && !in_a_list(each); });
+    const std::vector<QRect> tops = whole_in(all, lists, room);
     // Where it ends from `top`: no further than the content, at the end of the bar, and below a line that it shows
     // whole, other than a group's title, which tells nothing without what it heads; none where it has room for none.
     const std::vector<QRect> heads = titles();
@@ -259,9 +276,11 @@ void ScrollArea::end_on_whole_line(std::optional<int> from) {
 std::vector<QRect> ScrollArea::lists() const {
     std::vector<QRect> found;
     for (const QWidget* each : widget()->findChildren<QWidget*>()) {
-        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)           ? each->parentWidget()
-                              : qobject_cast<const QAbstractScrollArea*>(each) ? each
-                                                                               : nullptr;
+        // A field of several lines of text is a field, which shows whole, not a list whose rows may be cut.
+        const bool text = qobject_cast<const QTextEdit*>(each) || qobject_cast<const QPlainTextEdit*>(each);
+        const QWidget* list = dynamic_cast<const ShowsCursor*>(each)                    ? each->parentWidget()
+                              : qobject_cast<const QAbstractScrollArea*>(each) && !text ? each
+                                                                                        : nullptr;
         if (list && list != widget() && each->isVisibleTo(widget()))
             found.emplace_back(list->mapTo(widget(), QPoint()), list->size());
     }
@@ -338,6 +357,90 @@ void ScrollArea::start_on_whole_line() {
                 best = edge;
     }
     end_on_whole_line(best <= first ? 0 : best);
+}
+
+std::vector<int> ScrollArea::line_tops() const {
+    const std::vector<QRect> lists = this->lists();
+    const std::vector<QRect> controls = whole_in(places(), lists, viewport()->height() + viewportMargins().bottom());
+    int first = QWIDGETSIZE_MAX;
+    for (const QRect& each : controls)
+        first = std::min(first, each.top());
+    // The content's own top stands for the room above its first line; a list in it starts a line of its own.
+    std::vector<int> found{0};
+    for (const std::vector<QRect>* from : {&controls, &lists})
+        for (const QRect& each : *from)
+            if (each.top() > first && cuts_none(controls, each.top()))
+                found.push_back(each.top());
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+bool ScrollArea::go_by_lines(int lines) {
+    const std::vector<int> stops = line_tops();
+    const int top = verticalScrollBar()->value();
+    const int room = viewport()->height() + viewportMargins().bottom();
+    // The last it starts on, the first that shows the content's foot.
+    const auto foot = std::ranges::find_if(stops, [&](int each) { return widget()->height() - each <= room; });
+    const int last = foot == stops.end() ? stops.back() : *foot;
+    std::optional<int> to;
+    int gone = 0;
+    if (lines > 0) {
+        // Down as far as the first line that it does not show, which then comes at its top.
+        const int end = top + viewport()->height();
+        for (auto each = std::ranges::upper_bound(stops, top); each != stops.end() && *each <= last; ++each) {
+            to = *each;
+            if (++gone == lines || *each >= end)
+                break;
+        }
+    } else {
+        // Up as far as it then shows the line that stood at its top, a line at least.
+        for (auto each = std::make_reverse_iterator(std::ranges::lower_bound(stops, top));
+             each != stops.rend() && (!to || *each >= top - room); ++each) {
+            to = *each;
+            if (++gone == -lines)
+                break;
+        }
+    }
+    if (!to)
+        return false;
+    end_on_whole_line(*to);
+    return verticalScrollBar()->value() != top;
+}
+
+void ScrollArea::wheelEvent(QWheelEvent* event) {
+    const QPoint turned = event->angleDelta();
+    if (!whole_lines_ || !widget() || turned.y() == 0 || std::abs(turned.x()) > std::abs(turned.y()))
+        return QScrollArea::wheelEvent(event);
+    // A notch is 120 of a turn; Ctrl or Shift turn a page, as Qt's bars do.
+    const double notches = -turned.y() / 120.0;
+    int lines = notches > 0 ? QWIDGETSIZE_MAX : -QWIDGETSIZE_MAX;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        wheel_turned_ = 0;
+    } else {
+        // What a fine wheel turns of a line is kept until it makes one, the way that it turns.
+        if (wheel_turned_ * notches < 0)
+            wheel_turned_ = 0;
+        wheel_turned_ += notches * QApplication::wheelScrollLines();
+        lines = int(wheel_turned_);
+        wheel_turned_ -= lines;
+        if (lines == 0)
+            return event->accept();
+    }
+    event->setAccepted(go_by_lines(lines));
+}
+
+void ScrollArea::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> lines = !whole_lines_ || !widget() || (event->modifiers() & ~Qt::KeypadModifier)
+                                         ? std::nullopt
+                                     : event->key() == Qt::Key_Down     ? std::optional(1)
+                                     : event->key() == Qt::Key_Up       ? std::optional(-1)
+                                     : event->key() == Qt::Key_PageDown ? std::optional(QWIDGETSIZE_MAX)
+                                     : event->key() == Qt::Key_PageUp   ? std::optional(-QWIDGETSIZE_MAX)
+                                                                        : std::nullopt;
+    if (!lines)
+        return QScrollArea::keyPressEvent(event);
+    event->setAccepted(go_by_lines(*lines));
 }
 
 void ScrollArea::bring_into_view(QWidget& control) {

@@ -217,6 +217,11 @@ protected:
     void focusOutEvent(QFocusEvent*) override {}
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Its fields go by whole lines under the wheel, over them or over the bar, as many a notch as the desktop says, no
+    // more than a viewport's worth, so that no line goes by unseen, as Qt's lists go by their rows; and under the keys
+    // where it has the keyboard, ↑ and ↓ a line, PageUp and PageDown what it shows.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Where each control of the content stands: those that hold others stand for them, and a form that paints its
@@ -236,6 +241,10 @@ private:
     int whole_top(const std::vector<QRect>& controls, int top, int moved) const;
     // It starts on a whole line: that of the cursor where it is within, or else the nearest.
     void start_on_whole_line();
+    // The tops of its lines that it may start on, top down.
+    std::vector<int> line_tops() const;
+    // Goes `lines` lines down, or up where fewer than none, as far as shows each line that it passes; whether it moved.
+    bool go_by_lines(int lines);
     // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
     // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
     // whole line at its top where one leaves both in view.
@@ -247,6 +256,8 @@ private:
     bool placing_ = false;
     // Where its top stood once it last ended, to tell which way it has moved since.
     int shown_top_ = 0;
+    // What the wheel has turned of a line's notch, not yet gone.
+    double wheel_turned_ = 0;
 };
 
 // Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
