@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -242,6 +243,13 @@ protected:
         QLineEdit field;
         const int line = field.sizeHint().height() + 6;
         QStringList hidden;
+        // Where the page is short for the fields of a form, which then scroll in their own bar, a list keeps the rows
+        // that it holds, one at least.
+        const auto areas = window.findChildren<const QScrollArea*>();
+        const bool fields_short = std::ranges::any_of(areas, [&](const QAbstractScrollArea* area) {
+            return area->isVisible() && area->parentWidget() && area->parentWidget()->parentWidget() != &window &&
+                   area->verticalScrollBar()->isVisible();
+        });
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             if (!widget->isVisible())
                 continue;
@@ -250,7 +258,9 @@ protected:
                 const Style style = view->definition().style;
                 const GridTable* table = style == Style::grid || style == Style::graph ? table_of(*view) : nullptr;
                 // One that yields to the others keeps a row at least, or folds behind its handle.
-                const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1 : 5;
+                const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1
+                                 : fields_short                                 ? std::clamp(view->row_count(), 1, 5)
+                                                                                : 5;
                 if (table && height_in_sight(*table->cells()) < kept * table->line_height() && !folded(*view))
                     hidden << QString("%1 shows %2 rows")
                                   .arg(view->objectName())
@@ -1844,6 +1854,42 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_gives_the_rows_that_it
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
         << "a receipt " << panes_and_cursor(*desk.window()).toStdString();
     EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take);
+    desk.close();
+}
+
+// Where each pane has its least but the fields of the part worked in scroll, a list that holds fewer than five rows
+// keeps the room of those that it holds, one at least, and has its rows back as it fills again: 预约登记 as it opens,
+// while a reservation is typed and once it is saved, and 销售登记 as it opens, after a search, in 修改 and after 新增.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
+           a_list_keeps_no_room_for_rows_that_it_does_not_hold_where_fields_scroll, Engine::sqlite) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
+        GTEST_SKIP()
+            << "at 1.25 the panes are short of their least, and the list that keeps its room is the one worked in";
+    const auto expect_room_given = [&](const std::string& where) {
+        desk.run([] {});
+        EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+            << where << " " << panes_and_cursor(*desk.window()).toStdString();
+    };
+    desk.open("w_xs_yydj");
+    expect_room_given("预约登记 opened");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", "预约客户"}});
+    desk.fill("dw_2", {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", "K9"}, {"fds_xsybm", "王芳"}});
+    expect_room_given("预约登记 typed");
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    expect_room_given("预约登记 saved");
+    desk.close();
+    desk.open("w_xs_xsdj");
+    expect_room_given("销售登记 opened");
+    desk.click("查找");
+    expect_room_given("销售登记 查找");
+    desk.select("dw_1", 1);
+    desk.click("修改");
+    expect_room_given("销售登记 修改");
+    desk.close();
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    expect_room_given("销售登记 新增");
     desk.close();
 }
 

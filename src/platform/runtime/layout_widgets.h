@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
@@ -25,6 +26,10 @@ inline constexpr int gap = 6;
 // their shares, and one left less than a third of its least folds; they take their shares again once there is room
 // for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
 // drag a folded one open; what he drags stays as he left it until the splitter is resized.
+//
+// Where each pane has room for its least but the fields of the one worked in are short of theirs, the lists of every
+// pane give them the room of rows that they do not hold, one kept, as many as the fields lack; they have those rows
+// back as they fill again.
 //
 // Where the room is too small, the room of rows that the lists of a pane do not hold goes to the pane below it where
 // that shows fewer rows than its lists hold, and so on down, never up: the panes above the one worked in stand as rows
@@ -94,6 +99,15 @@ private:
     int floor(int pane) const;
     // Its least with its lists keeping no more rows than they hold.
     int held_room(int pane) const;
+    // How much more than their least the fields of `pane` need to be in sight whole, where they scroll down beside no
+    // list of their own.
+    int fields_wanting(int pane) const;
+    // Whether the page is too short for the fields of the part worked in: each pane keeping its least, they would
+    // scroll.
+    bool fields_short_of_room() const;
+    // How many rows each list gives up to those fields: of the rows that it does not hold, as many as they lack, from
+    // the panes that yield first, where all have their least.
+    QHash<const QWidget*, int> rows_given() const;
     // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists; one that
     // has `lent` the rows that its lists do not hold to the pane below gives up those first.
     void squeeze_into(int pane, int room, bool lent = false);
@@ -129,6 +143,11 @@ private:
     int giving_ = -1;
     // The rows that its lists held, pane by pane, as they were last squeezed, as far as their least has room for.
     QList<int> held_;
+    // Laid out with the page too short for the fields of the part worked in, the rows that each list gave them, and
+    // what each pane gave up of its least for them, or -1.
+    bool fields_short_ = false;
+    QHash<const QWidget*, int> rows_given_;
+    QList<int> unheld_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -161,7 +180,9 @@ public:
     virtual int rows_held() const = 0;
     virtual int rows_shown() const = 0;
     virtual int rows_kept() const = 0;
-    virtual void keep_rows(int rows) = 0;
+    // Keeps `rows`, and where `asking_no_more`, would have no more room than theirs, so that what stands beside it has
+    // the room that it does not fill.
+    virtual void keep_rows(int rows, bool asking_no_more) = 0;
 
 protected:
     ~KeepsRows() = default;

@@ -14,10 +14,22 @@ namespace layout_widgets {
 int Splitter::least(int pane) const {
     const QWidget* part = widget(pane);
     const QSize set = least_set_.value(pane, part->minimumSize());
-    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + spared(pane);
+    // Its lists keeping fewer rows for the fields worked in give up what they were seen to give up: a page behind
+    // theirs may keep some of that room.
+    const int given_up = unheld_.value(pane, -1) >= 0 ? unheld_.value(pane) : spared(pane);
+    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + given_up;
 }
 
 namespace {
+
+// Whether `inner` stands in fields that scroll within `pane`: a list there keeps its rows, which would else have them
+// scroll the less, and so keep rows again.
+bool in_fields(const QWidget& inner, const QWidget& pane) {
+    for (const QWidget* outer = inner.parentWidget(); outer && outer != &pane; outer = outer->parentWidget())
+        if (dynamic_cast<const Scroller*>(outer))
+            return true;
+    return false;
+}
 
 // The rows that `list` keeps in a pane squeezed to keep `rows` of each: never more than it holds, nor fewer than one.
 int rows_squeezed(const KeepsRows& list, int rows) {
@@ -99,6 +111,66 @@ int Splitter::held_room(int pane) const {
     return least(pane) - spared(pane, Squeeze{false, 0, true});
 }
 
+int Splitter::fields_wanting(int pane) const {
+    const QWidget* part = widget(pane);
+    int wanting = 0;
+    const auto holds_lists = [](const QWidget& fields) {
+        const QList<const QWidget*> inner = fields.findChildren<const QWidget*>();
+        return std::ranges::any_of(inner, [](const QWidget* each) {
+            return dynamic_cast<const KeepsRows*>(each) || dynamic_cast<const Scroller*>(each);
+        });
+    };
+    for (const QWidget* inner : part->findChildren<const QWidget*>())
+        if (const auto* fields = dynamic_cast<const Scroller*>(inner);
+            fields && fields->isVisibleTo(part) && !holds_lists(*fields)) {
+            const int kept = fields->minimumSizeHint().height() + (fields->gives_way() ? fields->room_given_way() : 0);
+            wanting += std::max(fields->content()->minimumSizeHint().height() - kept, 0);
+        }
+    return wanting;
+}
+
+bool Splitter::fields_short_of_room() const {
+    if (orientation() == Qt::Horizontal)
+        return false;
+    int room = length(size()) + handleWidth(), wanting = 0;
+    for (int pane = 0; pane < count(); ++pane)
+        if (!widget(pane)->isHidden()) {
+            room -= handleWidth() + least(pane);
+            if (!yields(pane))
+                wanting += fields_wanting(pane);
+        }
+    return wanting > 0 && wanting > room;
+}
+
+QHash<const QWidget*, int> Splitter::rows_given() const {
+    int room = length(size()) + handleWidth(), lacking = 0;
+    std::vector<int> order;
+    for (int pane = 0; pane < count(); ++pane)
+        if (!widget(pane)->isHidden()) {
+            room -= handleWidth() + least(pane);
+            if (!yields(pane))
+                lacking += fields_wanting(pane);
+            if (yields(pane))
+                order.insert(order.begin(), pane);
+            else
+                order.push_back(pane);
+        }
+    lacking -= std::max(room, 0);
+    QHash<const QWidget*, int> given;
+    for (const int pane : order)
+        for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>()) {
+            const auto* list = dynamic_cast<const KeepsRows*>(inner);
+            if (!list || in_fields(*inner, *widget(pane)) || !inner->isVisibleTo(widget(pane)) || lacking <= 0)
+                continue;
+            const int height = std::max(list->row_height(), 1);
+            const int rows = std::clamp((lacking + height - 1) / height, 0,
+                                        std::max(list->least_rows() - std::max(list->rows_held(), 1), 0));
+            given[inner] = rows;
+            lacking -= rows * height;
+        }
+    return given;
+}
+
 void Splitter::squeeze_into(int pane, int room, bool lent) {
     Squeeze squeezed{false, 0, false};
     // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
@@ -116,13 +188,36 @@ void Splitter::squeeze_into(int pane, int room, bool lent) {
              --rows)
             squeezed.rows = rows;
     }
+    // Where the page is short for the fields of the part worked in, the lists give them rows, and ask for no more.
+    const bool to_held = down && fields_short_ && !short_of_room;
+    while (unheld_.size() < count())
+        unheld_ << -1;
+    unheld_[pane] = -1;
+    // The least of the pane as it stands now, its layouts told at once of what each list keeps.
+    const auto least_now = [&] {
+        for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
+            if (dynamic_cast<KeepsRows*>(inner))
+                for (QWidget* outer = inner; outer && outer != widget(pane); outer = outer->parentWidget())
+                    outer->updateGeometry();
+        return length(widget(pane)->minimumSizeHint());
+    };
+    for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
+        if (auto* list = dynamic_cast<KeepsRows*>(inner); list && to_held)
+            list->keep_rows(list->least_rows(), false);
+    const int full_rows = to_held ? least_now() : 0;
     for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
         if (auto* fields = dynamic_cast<Scroller*>(inner))
-            fields->give_way(pane == giving_ || squeezed.giving);
-        else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && down)
+            // Fields on a page behind the one in sight have no more than their bar kept for them there.
+            fields->give_way(pane == giving_ || squeezed.giving || (to_held && !fields->isVisibleTo(widget(pane))));
+        else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && to_held)
+            list->keep_rows(list->least_rows() - rows_given_.value(inner), !in_fields(*inner, *widget(pane)));
+        else if (list && down)
             list->keep_rows(squeezed.to_held    ? rows_squeezed(*list, squeezed.rows)
                             : squeezed.rows > 0 ? squeezed.rows
-                                                : list->least_rows());
+                                                : list->least_rows(),
+                            false);
+    if (to_held)
+        unheld_[pane] = std::max(full_rows - least_now(), 0);
 }
 
 QSize Splitter::minimumSizeHint() const {
@@ -171,10 +266,39 @@ void Splitter::yield_room() {
     const bool short_of_room = spare < needed;
     int giving = -1;
     const bool across = orientation() == Qt::Horizontal;
-    if (!short_of_room && !yielded_ && !across)
+    // Each pane having its least, but the fields of the one worked in not all of theirs, lists give them the room of
+    // rows that they do not hold.
+    const bool fields_short = !short_of_room && fields_short_of_room();
+    // Out of that, each pane's least is what its lists' rows say again.
+    if (!fields_short)
+        unheld_.fill(-1);
+    if (!short_of_room && !yielded_ && !across && !fields_short && !fields_short_)
         return;
     QList<bool> lent(count(), false);
     QList<int> sizes = across && !short_of_room ? wanted_sizes() : shares_;
+    const QHash<const QWidget*, int> rows_given = fields_short ? this->rows_given() : QHash<const QWidget*, int>();
+    if (fields_short) {
+        // Each pane has its least, those that yield less the rows that their lists give, and the fields of the part
+        // worked in have what is left.
+        int left = length(size()) + handleWidth(), wanting = -1;
+        for (int pane = 0; pane < count(); ++pane) {
+            if (widget(pane)->isHidden()) {
+                sizes[pane] = 0;
+                continue;
+            }
+            lent[pane] = yields(pane) && floor(pane) > 0;
+            int given = 0;
+            for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+                if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
+                    given += rows_given.value(inner) * list->row_height();
+            sizes[pane] = lent[pane] ? std::max(least(pane) - given, floor(pane)) : least(pane);
+            left -= sizes[pane] + handleWidth();
+            if (wanting < 0 && !yields(pane) && fields_wanting(pane) > 0)
+                wanting = pane;
+        }
+        if (wanting >= 0)
+            sizes[wanting] += std::max(left, 0);
+    }
     if (short_of_room) {
         // The others keep their least, and those that yield share what is left. One that would have less than half
         // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
@@ -273,9 +397,12 @@ void Splitter::yield_room() {
             if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
                 held << list->rows_held();
     if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ && held == held_ &&
+        fields_short == fields_short_ && rows_given == rows_given_ &&
         (short_of_room || !across || sizes == this->sizes()))
         return;
+    rows_given_ = rows_given;
     held_ = held;
+    fields_short_ = fields_short;
     yielded_ = short_of_room;
     asked_ = sizes;
     giving_ = giving;

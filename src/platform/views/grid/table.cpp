@@ -80,7 +80,8 @@ QFont bold(QFont font) {
 }
 
 // A list keeps room for five rows, enough to work in, and asks for no more: beside a form, the form has the room that
-// it needs first, and the list takes what is left, as it grows. Where a window is too short for that, it scrolls down.
+// it needs first, and the list takes what is left, as it grows. Where the page is too short for that, the panes that
+// hold it have it keep fewer.
 constexpr int kept_lines = 5;
 
 GridTable::GridTable(DataWindow& host, QScrollBar& across, QWidget* parent)
@@ -614,7 +615,8 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
 // than a few columns' room; it can do with less, and scrolls across then.
 QSize GridTable::sizeHint() const {
     const int bar = down_ && !down_->isHidden() ? down_->sizeHint().width() : 0;
-    return {std::max(gutter_width() + least_length_ + bar, 360), headings_.height() + kept_lines * line_height_};
+    return {std::max(gutter_width() + least_length_ + bar, 360),
+            headings_.height() + (asking_no_more_ ? rows_kept_ : kept_lines) * line_height_};
 }
 
 QSize GridTable::minimumSizeHint() const {
@@ -629,8 +631,9 @@ int GridTable::rows_held() const {
     return std::min<int>(lines_.count(), kept_lines);
 }
 
-void GridTable::keep_rows(int rows) {
-    if (std::exchange(rows_kept_, std::clamp(rows, 1, kept_lines)) != rows_kept_)
+void GridTable::keep_rows(int rows, bool asking_no_more) {
+    const bool asked_before = std::exchange(asking_no_more_, asking_no_more);
+    if (std::exchange(rows_kept_, std::clamp(rows, 1, kept_lines)) != rows_kept_ || asked_before != asking_no_more)
         updateGeometry();
 }
 

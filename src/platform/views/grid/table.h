@@ -52,7 +52,7 @@ public:
     // A row counts where more than half of it is in sight, its text readable.
     int rows_shown() const override { return (cells_->height() + line_height_ / 2) / line_height_; }
     int rows_kept() const override { return rows_kept_; }
-    void keep_rows(int rows) override;
+    void keep_rows(int rows, bool asking_no_more) override;
     int width_of(int section) const { return widths_[section]; }
     int x_of(int section) const { return starts_[section] - across_offset_; }
     int y_of(int line) const { return (line - top_) * line_height_; }
@@ -149,6 +149,7 @@ private:
     int cursor_section_ = -1;
     int line_height_;
     int rows_kept_;
+    bool asking_no_more_ = false;
     // The first line in view, and how far the cells are scrolled sideways.
     int top_ = 0, across_offset_ = 0, across_value_ = 0;
     struct Gutter {
