@@ -237,11 +237,20 @@ protected:
         Office::TearDown();
     }
 
+    // Whether the cursor stands in a pane that yields, as the search that 销售登记 opens on: where the page is short,
+    // that pane shows as far as the cursor, and the others keep what is left.
+    static bool cursor_in_yielding_pane(const Window& window) {
+        const QWidget* cursor = QApplication::focusWidget();
+        return cursor && window.isAncestorOf(cursor) && layout_widgets::stands_in_yielding_pane(*cursor);
+    }
+
     // What of the window's working part is out of sight: a list that shows less than five rows, a form that shows
-    // less than five lines of its fields and not all of them, a tab that its bar hides.
+    // less than five lines of its fields and not all of them, a tab that its bar hides. Beside a pane that yields and
+    // has the cursor, a list keeps a row and a form two lines.
     static QStringList out_of_sight(const Window& window) {
         QLineEdit field;
         const int line = field.sizeHint().height() + 6;
+        const bool sharing = cursor_in_yielding_pane(window);
         QStringList hidden;
         // Where the page is short for the fields of a form, which then scroll in their own bar, a list keeps the rows
         // that it holds, one at least.
@@ -258,9 +267,9 @@ protected:
                 const Style style = view->definition().style;
                 const GridTable* table = style == Style::grid || style == Style::graph ? table_of(*view) : nullptr;
                 // One that yields to the others keeps a row at least, or folds behind its handle.
-                const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1
-                                 : fields_short                                 ? std::clamp(view->row_count(), 1, 5)
-                                                                                : 5;
+                const int kept = layout_widgets::stands_in_yielding_pane(*view) || sharing ? 1
+                                 : fields_short ? std::clamp(view->row_count(), 1, 5)
+                                                : 5;
                 if (table && height_in_sight(*table->cells()) < kept * table->line_height() && !folded(*view))
                     hidden << QString("%1 shows %2 rows")
                                   .arg(view->objectName())
@@ -274,7 +283,8 @@ protected:
                                                                                 : static_cast<const QWidget&>(*view));
                 const int whole =
                     area ? area->viewport()->height() + area->verticalScrollBar()->maximum() : view->height();
-                if (view->definition().style == Style::form && shown < whole && (!area || shown < 5 * line))
+                if (view->definition().style == Style::form && shown < whole &&
+                    (!area || shown < (sharing ? 2 : 5) * line))
                     hidden << QString("%1 shows %2 of %3 px").arg(view->objectName()).arg(shown).arg(whole);
             }
             // The window itself does not scroll.
@@ -432,6 +442,49 @@ DB_TEST_F(FrameOnSmallScreen, tab_goes_down_each_part_of_a_window_as_it_is_read)
 }
 
 // 房源检索 shows all of the wishes that it is asked for, its units giving up some of their rows on a low screen.
+// Every window of the menus opens with the cursor where its work starts, and that in sight: whole on the screen with
+// the controls of the row that it stands in, as the search of 销售登记, never in a list that holds nothing, where
+// nothing typed is taken, as its 付款事件 of no sale, while a field of the window waits to be typed in.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_opens_with_the_cursor_where_its_work_starts,
+           Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        const QWidget* cursor = QApplication::focusWidget();
+        if (&window == find_window("w_frame") || window.traits().modal || !cursor || !window.isAncestorOf(cursor))
+            return;
+        const std::string where = item.window.toStdString() + " " + desk.focused().toStdString();
+        const DataWindow* list = nullptr;
+        for (const QWidget* holder = cursor; holder != &window; holder = holder->parentWidget())
+            if (const auto* view = dynamic_cast<const DataWindow*>(holder);
+                view && view->definition().style != Style::form)
+                list = view;
+        if (list) {
+            const auto waits = [&](const QWidget* control) {
+                return control->isVisibleTo(&window) && control->isEnabled() && control->focusPolicy() & Qt::TabFocus &&
+                       !qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QTabBar*>(control) &&
+                       !in_a_form(*control) && !dynamic_cast<const DataWindow*>(control);
+            };
+            const QList<QWidget*> controls = window.findChildren<QWidget*>();
+            EXPECT_FALSE(list->row_count() == 0 && std::any_of(controls.begin(), controls.end(), waits)) << where;
+            return;
+        }
+        // A field and the row beside it, as far as it goes within the window's own parts.
+        const QWidget* row = cursor->parentWidget();
+        if (qobject_cast<const QSplitter*>(row) || row == &window || dynamic_cast<const DataWindow*>(row))
+            row = cursor;
+        QStringList cut;
+        for (const QWidget* control : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((control == cursor || row != cursor) && control->isVisible() && control->focusPolicy() & Qt::TabFocus &&
+                height_in_sight(*control) < control->height())
+                cut << QString("%1 shows %2 of %3 px")
+                           .arg(name_of(*control))
+                           .arg(height_in_sight(*control))
+                           .arg(control->height());
+        if (row == cursor && height_in_sight(*cursor) < cursor->height())
+            cut << QString("the cursor shows %1 of %2 px").arg(height_in_sight(*cursor)).arg(cursor->height());
+        EXPECT_EQ(cut, QStringList()) << where;
+    });
+}
+
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_search_for_units_shows_all_of_its_wishes, Engine::sqlite) {
     sample::Opener opener;
     desk.open("w_xs_fyjs", opener.parameter_for("w_xs_fyjs"));

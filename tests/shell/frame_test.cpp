@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <set>
 
 namespace {
 
@@ -452,10 +453,11 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
 }
 
 // A page opens with the cursor where the operator works, in sight: a field, a list or a drop-down of the part that the
-// others yield to, not a toolbar button, which Tab passes by and typing never reaches, nor the search of a list that
-// yields, which would then take its room back from 销售登记's sale and schedule, nor a button, which Space would press,
-// nor a tab bar, where 销售登记 opened on the page that 1024 × 768 leaves at 1.25 and typing reached nothing. So on the
-// frame as it opens and on the pages that 1024 × 768 leaves below a title bar at 1 and at 1.25, and 1024 × 600 at 1.25.
+// others yield to, or the search of a window whose records are found by it, as 销售登记, whose pane opens as far as
+// shows it, not a toolbar button, which Tab passes by and typing never reaches, nor a button, which Space would press,
+// nor a tab bar, where 销售登记 opened on the page that 1024 × 768 leaves at 1.25 and typing reached nothing, nor
+// another list that yields, which would take its room back from the rest. So on the frame as it opens and on the pages
+// that 1024 × 768 leaves below a title bar at 1 and at 1.25, and 1024 × 600 at 1.25.
 TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
     const auto in_a_list = [](const QWidget* control) {
         for (; control; control = control->parentWidget())
@@ -474,7 +476,10 @@ TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
             ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
             const std::string where = item.window.toStdString() + " " + desk.focused().toStdString();
             EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor)) << where;
-            EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor)) << where;
+            if (std::set<QString>{"w_xs_xsdj", "w_xs_yydj", "w_kh_ajbl", "w_kh_cqbl"}.contains(item.window))
+                EXPECT_EQ(desk.focused(), "ddlb_2") << where;
+            else
+                EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor)) << where;
             // Space would press it; arrows would only turn its pages.
             const auto* button = qobject_cast<const QAbstractButton*>(cursor);
             EXPECT_FALSE(button && !button->isCheckable()) << where;
@@ -496,7 +501,21 @@ TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
     give_sheets_a_page({819, 380});
     QStringList opened;
     on_each_sheet([&](const MenuItem& item, Window& sheet) {
-        for (QSplitter* splitter : sheet.findChildren<QSplitter*>())
+        for (QSplitter* splitter : sheet.findChildren<QSplitter*>()) {
+            // The operator works in a pane in sight that the others yield to, as 销售登记's sale once he has left the
+            // search that it opens on, which folds then.
+            const auto working = [&] {
+                const QWidget* cursor = QApplication::focusWidget();
+                return cursor && splitter->isAncestorOf(cursor) && !layout_widgets::stands_in_yielding_pane(*cursor);
+            };
+            const QWidget* start = QApplication::focusWidget();
+            const bool on_search =
+                start && splitter->isAncestorOf(start) && layout_widgets::stands_in_yielding_pane(*start);
+            for (int other = 0; other < splitter->count() && on_search && !working(); ++other)
+                if (splitter->sizes().value(other) > 0 && !layout_widgets::yields(*splitter->widget(other)))
+                    for (QWidget* control : splitter->widget(other)->findChildren<QWidget*>())
+                        if (takes_keyboard(control) && !working())
+                            desk.run([control] { control->setFocus(Qt::TabFocusReason); });
             for (int pane = 0; pane < splitter->count(); ++pane) {
                 const QList<QWidget*> inside = splitter->widget(pane)->findChildren<QWidget*>();
                 if (!splitter->isVisible() || !layout_widgets::yields(*splitter->widget(pane)) ||
@@ -504,12 +523,10 @@ TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
                         return control->focusPolicy() & Qt::TabFocus;
                     }))
                     continue;
-                // The operator works in a pane in sight.
-                for (int other = 0; other < splitter->count() && !splitter->isAncestorOf(QApplication::focusWidget());
-                     ++other)
-                    if (splitter->sizes().value(other) > 0)
+                for (int other = 0; other < splitter->count() && !working(); ++other)
+                    if (splitter->sizes().value(other) > 0 && !layout_widgets::yields(*splitter->widget(other)))
                         for (QWidget* control : splitter->widget(other)->findChildren<QWidget*>())
-                            if (takes_keyboard(control) && !splitter->isAncestorOf(QApplication::focusWidget()))
+                            if (takes_keyboard(control) && !working())
                                 desk.run([control] { control->setFocus(Qt::TabFocusReason); });
                 QSplitterHandle* handle = splitter->handle(std::max(pane, 1));
                 desk.run([&] { QTest::mouseClick(handle, Qt::LeftButton, {}, handle->rect().center()); });
@@ -525,6 +542,7 @@ TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
                     << item.window.toStdString() << " " << desk.focused().toStdString();
                 opened << item.window;
             }
+        }
     });
     for (const QString window : {"w_cw_cwsk", "w_xs_xsdj", "w_xs_yydj"})
         EXPECT_TRUE(opened.contains(window)) << opened.join(' ').toStdString();
@@ -776,12 +794,16 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
 }
 
 // On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
-// keeps room for five rows, but one that yields to the part worked in, and nothing of any sheet is cut off.
+// keeps room for five rows, but one that yields to the part worked in, or stands beside a pane that shows the cursor
+// in less than its room, as the search that 销售登记 opens on, and nothing of any sheet is cut off.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
     on_each_sheet([&](const MenuItem& item, const Window& sheet) {
         expect_nothing_cut_off(item, sheet);
+        if (const QWidget* cursor = QApplication::focusWidget();
+            cursor && sheet.isAncestorOf(cursor) && layout_widgets::stands_in_yielding_pane(*cursor))
+            return;
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() && !layout_widgets::stands_in_yielding_pane(*view)

@@ -18,6 +18,9 @@ protected:
 
     // The search bar with its buttons, and the list.
     LayoutItem sales() const;
+    // Once they are laid out: the operator starts from the search, which comes into sight where the page is short of
+    // room.
+    void start_at_search() { search_->scope->setFocus(); }
     // The list's current sale and its project; "" when none is listed.
     QString sale() const;
     QString sale_project() const;

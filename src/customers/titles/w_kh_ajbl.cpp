@@ -12,6 +12,7 @@ public:
                            "tb_zl_fkfsb_fds_gslx = ? and tb_xs_xsdjb_fds_hth <> ''"_sql(purchase_mode::mortgage)) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{Yields{sales()}, 1}, {Split{{loans, 1}, {form, 3}}, 1}});
+        start_at_search();
         records.check_record = [this](DataRow loan) { check(loan); };
         records.before_writing = [this] { number_new_loan(); };
         // A loan saved is listed as it is stored, and is the list's current one.

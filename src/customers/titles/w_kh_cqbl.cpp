@@ -11,6 +11,7 @@ public:
                            "tb_xs_xsdjb_fds_gmfs = ?"_sql(sale_type::contracted)) {
         add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, Scroll{form, Qt::Vertical}}, 1}});
+        start_at_search();
         run(records);
 
         form->after_change("fdb_blbs", [](DataRow title) {

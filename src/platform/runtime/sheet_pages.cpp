@@ -1,5 +1,7 @@
 #include "platform/runtime/sheet_pages.h"
 
+#include "platform/runtime/actions.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 
 #include <QCloseEvent>
@@ -101,6 +103,12 @@ QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, cons
     content->show();
     setActiveSubWindow(page);
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
+    // Shown, the page lays itself out, and a pane that yields may fold over the control that its sheet starts on, as
+    // the search of 销售登记 or 预约登记: that pane opens as far as shows the cursor, the others keeping the rest.
+    post(content, [content] {
+        if (QWidget* cursor = content->focusWidget(); cursor && cursor->isVisible())
+            layout_widgets::bring_into_sight(*cursor);
+    });
     return page;
 }
 

@@ -25,6 +25,8 @@ public:
         search->scope->fill(gs_sqxm("fds_xmbm"_sql));
         list->before_row_change([this] { return may_leave(); });
         list->on_row_changed([this] { show_listed(); });
+        // The salesperson starts from the search, which comes into sight where the page is short of room.
+        search->scope->setFocus();
     }
 
 private:

@@ -60,6 +60,8 @@ public:
         findChild<QWidget*>("cb_12")->setToolTip("提成比例维护");
         intention->on_button("cb_1", [this] { note_units(); });
         enable_buttons();
+        // The salesperson starts from the search, which comes into sight where the page is short of room.
+        search->scope->setFocus();
     }
 
 private:

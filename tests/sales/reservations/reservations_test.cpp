@@ -720,12 +720,11 @@ bool whole_in_sight(const QWidget& widget, const QRect& spot) {
     return in_sight(widget, spot).size() == spot.size();
 }
 
-// On the page that a 1024 × 600 screen leaves a sheet at 1.25, below a window manager's title bar, the window scrolls
-// down as a whole. It opens at its top, its buttons above the customer and the handle of the reservations that have
-// folded in sight, with the cursor where typing goes in the list of units below, where it scrolled down to the foot of
-// that list. On a page so low that the list would start below its foot, it scrolls down just so far that the cursor
-// is in sight.
-TEST_F(Reservations, the_window_opens_at_its_top_unless_the_cursor_would_be_out_of_sight) {
+// On the page that a 1024 × 600 screen leaves a sheet at 1.25, below a window manager's title bar, and on a lower one,
+// the window scrolls down as a whole. It opens at its top, with the cursor on the search where the salesperson starts,
+// whole in sight, and the search's pane open; it opened with the cursor in the empty list of units below, which takes
+// nothing typed, and the search folded away.
+TEST_F(Reservations, the_window_opens_at_its_top_with_the_cursor_on_its_search) {
     log_in();
     for (const int height : {386, 300}) {
         SCOPED_TRACE(height);
@@ -736,21 +735,11 @@ TEST_F(Reservations, the_window_opens_at_its_top_unless_the_cursor_would_be_out_
             if (area->parentWidget()->parentWidget() == desk.window())
                 window = area;
         ASSERT_TRUE(window && window->verticalScrollBar()->maximum() > 0);
-        ASSERT_EQ(desk.focused(), "dw_5");
+        ASSERT_EQ(desk.focused(), "ddlb_2");
         const QWidget& cursor = *QApplication::focusWidget();
-        EXPECT_TRUE(whole_in_sight(cursor, cursor.inputMethodQuery(Qt::ImCursorRectangle).toRect()));
-        if (height == 386) {
-            EXPECT_EQ(window->verticalScrollBar()->value(), 0);
-            for (const QString button : {"cb_4", "cb_6", "cb_7", "cb_8"}) {
-                const auto& command = desk.control<QWidget>(button);
-                EXPECT_TRUE(whole_in_sight(command, command.rect())) << button.toStdString();
-            }
-            const QSplitter& panes = *desk.window()->findChild<QSplitter*>();
-            ASSERT_EQ(panes.sizes().value(0), 0);
-            EXPECT_TRUE(whole_in_sight(*panes.handle(1), panes.handle(1)->rect()));
-        } else {
-            EXPECT_LT(window->verticalScrollBar()->value(), window->verticalScrollBar()->maximum());
-        }
+        EXPECT_TRUE(whole_in_sight(cursor, cursor.rect()));
+        EXPECT_EQ(window->verticalScrollBar()->value(), 0);
+        EXPECT_GT(desk.window()->findChild<QSplitter*>()->sizes().value(0), 0);
         desk.close();
     }
 }
