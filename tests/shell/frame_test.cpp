@@ -8,6 +8,7 @@
 #include "support/office/office.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -713,6 +714,10 @@ TEST_F(Frame, MenusThatShareAnAccessKeyTakeItInTurnFromTheOneOpen) {
         {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape); }, click("&S.系统管理")}, "&S.系统"},
         {{[&] { desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape); }, click("&S.系统")}, "&S.系统管理"},
     };
+    // Opened by its key, a menu marks the first entry that can be chosen, as Alt+C marks 票据领退, so that Enter takes
+    // it and ↓ the next; the menus of Alt+S marked none, and ↓ ↓ Enter opened 用户权限 where under Alt+C it opens
+    // 收据管理.
+    const QHash<QString, QString> first_entry{{"&S.系统", "&T.打印机设置"}, {"&S.系统管理", "系统参数"}};
     int step = 0;
     for (const auto& [before, expected] : steps) {
         SCOPED_TRACE(++step);
@@ -722,6 +727,7 @@ TEST_F(Frame, MenusThatShareAnAccessKeyTakeItInTurnFromTheOneOpen) {
         const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(open);
         EXPECT_EQ(open->menuAction()->text(), expected);
+        EXPECT_EQ(open->activeAction() ? open->activeAction()->text() : "", first_entry[expected]);
     }
     desk.press(Qt::Key_Escape), desk.press(Qt::Key_Escape);
     EXPECT_FALSE(QApplication::activePopupWidget());

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -85,11 +87,14 @@ protected:
 private:
     int widest_line() const { return 36 * fontMetrics().horizontalAdvance(u'字'); }
 
+    // A line's width in whole pixels rounded up: the one rounded to the nearest (210 for 210.25) broke it after its
+    // last hyphen or space.
     int width_wanted() const {
-        int widest = 16 * fontMetrics().horizontalAdvance(u'字');
+        const QFontMetricsF metrics(font());
+        qreal widest = 16 * metrics.horizontalAdvance(u'字');
         for (const QString& line : (text() + '\n' + informativeText()).split('\n'))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
-        return std::min(widest, widest_line());
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return std::min(int(std::ceil(widest)), widest_line());
     }
 
     // A run that Qt would not break, as a long path or file name, is shown with a place to break after each of its

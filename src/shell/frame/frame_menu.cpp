@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -202,7 +203,16 @@ bool m_frame::open_next_sharing(const QKeySequence& key) {
         }))
         return false;
     const qsizetype open = sharing.indexOf(activeAction() ? activeAction() : closed_by_alt_.data());
-    setActiveAction(sharing.at((open + 1) % sharing.size()));
+    QAction* next = sharing.at((open + 1) % sharing.size());
+    setActiveAction(next);
+    // As Qt's bar does for a key that one menu bears: the first entry that can be chosen is marked, so that Enter takes
+    // it and ↓ goes on from it.
+    const bool disabled_may_be_marked = style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, this);
+    for (QAction* entry : next->menu()->actions())
+        if (entry->isVisible() && !entry->isSeparator() && (entry->isEnabled() || disabled_may_be_marked)) {
+            next->menu()->setActiveAction(entry);
+            break;
+        }
     return true;
 }
 

@@ -203,16 +203,21 @@ TEST(Windows, a_dialog_keeps_to_its_screen_whatever_its_layout_asks_for_once_it_
     desk.close();
 }
 
+// Letters come to fractions of a pixel: a short path whose line was 210.25 pixels wide broke after its hyphen in a
+// box of 210.
 TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     Desk desk;
-    const QString detail = "请按 2024-03-01 的格式输入，或按 Esc 键放弃。";
-    desk.run([&] { warning("金额“x”不是数字！", detail); });
-    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(box);
-    const auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel");
-    ASSERT_TRUE(label);
-    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(detail));
-    EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
+    for (const QString detail : {"请按 2024-03-01 的格式输入，或按 Esc 键放弃。", "备份文件：/home/office/backup-1.db",
+                                 "备份文件：/srv/backups/office-2027-01-03.db"}) {
+        SCOPED_TRACE(detail.toStdString());
+        desk.run([&] { warning("金额“x”不是数字！", detail); });
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->heightForWidth(label->width()), label->heightForWidth(QWIDGETSIZE_MAX)) << label->width();
+        EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
+    }
 }
 
 // A path or a file name breaks nowhere by itself: the box, which ran off a screen of 1024 and cut it there, breaks it
