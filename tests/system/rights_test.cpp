@@ -84,6 +84,33 @@ DB_TEST_F(OperatorRights, a_module_is_granted_with_what_lies_below_it_but_not_ab
     EXPECT_EQ(stored("fdb_ckqx", zhao), 1);
 }
 
+DB_TEST_F(OperatorRights, the_modules_open_and_close_by_the_keys_of_a_tree) {
+    choose("赵敏[A1]");
+    const DataWindow& outline = desk.grid("dw_1");
+    const auto marker = [&](const QString& code) { return outline.find("fds_mkid", code)["fds_qx"].text(); };
+    desk.select("dw_1", row_of("dw_1", "fds_mkid", "06"), "fds_qx");
+    const int folded = outline.row_count();
+    const struct {
+        Qt::Key key;
+        bool opened;
+    } presses[] = {{Qt::Key_Right, true}, {Qt::Key_Right, true},  {Qt::Key_Left, false},
+                   {Qt::Key_Plus, true},  {Qt::Key_Minus, false}, {Qt::Key_Minus, false}};
+    for (const auto& press : presses) {
+        desk.press(press.key);
+        EXPECT_EQ(outline.row_count() > folded, press.opened) << QKeySequence(press.key).toString().toStdString();
+        EXPECT_TRUE(marker("06").contains(press.opened ? "[-] " : "[+] "));
+        EXPECT_EQ(outline.current()["fds_mkid"], "06");
+    }
+    // A module with nothing below it leaves the keys to do as they do elsewhere.
+    desk.press(Qt::Key_Plus);
+    unfold("0601");
+    desk.select("dw_1", row_of("dw_1", "fds_mkid", "060111"), "fds_qx");
+    const int open = outline.row_count();
+    desk.press(Qt::Key_Plus);
+    desk.press(Qt::Key_Minus);
+    EXPECT_EQ(outline.row_count(), open);
+}
+
 DB_TEST_F(OperatorRights, a_tick_that_is_not_stored_is_undone_and_reported) {
     sample::add_project("BJ", "滨江花园");
     choose("赵敏[A1]");

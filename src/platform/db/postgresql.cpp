@@ -448,10 +448,15 @@ private:
         return sequence;
     }
 
-    // A line for each thing that libpq has to say; or why the desk gave up on the server.
+    // A line for each thing that libpq has to say; or why the desk gave up on the server. libpq indents the lines that
+    // follow the first with a tab, which a box would show as a gap that its wrapping does not count.
     QString connection_message() const {
-        return waits_.given_up().isEmpty() ? QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed()
-                                           : waits_.given_up();
+        if (!waits_.given_up().isEmpty())
+            return waits_.given_up();
+        QStringList lines = QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed().split('\n');
+        for (QString& line : lines)
+            line = line.trimmed();
+        return lines.join('\n');
     }
 
     // The server's first line alone: what follows is where it was, the statements of a rule among them, and libpq's

@@ -359,6 +359,10 @@ void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> han
     parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
 }
 
+void DataWindow::on_fold(std::function<bool(DataRow, bool)> handler) {
+    parts_->fold = std::move(handler);
+}
+
 namespace {
 
 // Watches every event of the program until `watch` answers true for one, then goes.

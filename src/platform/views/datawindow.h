@@ -76,6 +76,10 @@ public:
     void on_click(std::function<void(DataRow, const QString& column)> handler);
     void on_double_click(std::function<void(DataRow, const QString& column)> handler);
     void on_right_click(std::function<void(DataRow, const QString& column)> handler);
+    // Rows that fold as an outline, worked by the keys of Qt's trees: → and + open the current row, ← and - close it.
+    // The handler opens (true) or closes the row and says whether it changed; where it did not, → and ← move on as
+    // they do elsewhere.
+    void on_fold(std::function<bool(DataRow, bool open)> handler);
     // A left click in a grid on no row: on its headings, or in the room below its rows.
     void on_click_beside(std::function<void()> handler);
     // Drags from this grid, from the press under way until the button comes up: then the drop handlers of the grid

@@ -28,6 +28,7 @@ struct DataWindow::Parts {
     std::vector<ListCommand> list_commands;
     std::vector<std::function<bool()>> may_leave;
     std::map<Presentation::Click, std::vector<std::function<void(DataRow, const QString&)>>> clicked;
+    std::function<bool(DataRow, bool)> fold;
     std::vector<std::pair<QString, std::function<void()>>> buttons;
     std::vector<std::function<void()>> edited;
     std::vector<std::function<void()>> dropped;

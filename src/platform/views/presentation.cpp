@@ -103,6 +103,14 @@ bool Presentation::report_click(Click click, DataRow row, const QString& column)
     return true;
 }
 
+bool Presentation::report_fold(DataRow row, bool open) {
+    if (retired_ || !host_->parts_->fold || !row)
+        return false;
+    bool changed = false;
+    run([&] { changed = host_->parts_->fold(row, open); });
+    return changed;
+}
+
 void Presentation::report_button(const QString& name) {
     run([&] {
         for (const auto& [button, handler] : std::vector(host_->parts_->buttons))

@@ -54,6 +54,8 @@ protected:
     bool put_on(DataRow row);
     // Runs the host's handlers, guarded; whether there was one.
     bool report_click(Click click, DataRow row, const QString& column);
+    // Opens or closes a row of an outline; whether it changed.
+    bool report_fold(DataRow row, bool open);
     void report_button(const QString& name);
     void report_edited();
     void report_focus(const QString& column);

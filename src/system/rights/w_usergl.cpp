@@ -114,9 +114,10 @@ private:
     void set_up_modules() {
         modules->set_header_sort(false);
         modules->on_double_click([this](DataRow module, const QString& column) {
-            if (column == "fds_qx" && module["fdb_child"].flag())
-                fold_or_unfold(module["fds_mkid"].text());
+            if (column == "fds_qx")
+                fold(module, !unfolded.contains(module["fds_mkid"].text()));
         });
+        modules->on_fold([this](DataRow module, bool open) { return fold(module, open); });
         show_unfolded();
         module_ticks.load("");
         store_on_click(all_modules, [this](bool on) { module_ticks.tick_all(on); });
@@ -127,18 +128,22 @@ private:
         });
     }
 
-    // A module that has nothing below it, whatever it says, stays folded.
-    void fold_or_unfold(const QString& module) {
+    // Opens or closes a module; whether it did. A module that has nothing below it, whatever it says, stays folded.
+    bool fold(DataRow shown, bool open) {
+        const QString module = shown["fds_mkid"].text();
         const auto is_child = [&](DataRow row) { return QStringView(row["fds_mkid"].text()).chopped(2) == module; };
-        if (unfolded.contains(module))
+        if (!shown["fdb_child"].flag() || open == unfolded.contains(module))
+            return false;
+        if (!open)
             unfolded.removeIf([&](const QString& code) { return code.startsWith(module); });
         else if (std::ranges::any_of(modules->rows(Buffer::filtered), is_child))
             unfolded << module;
         else
-            return;
+            return false;
         for (const DataRow row : modules->rows())
             row.set("fdb_check", unfolded.contains(row["fds_mkid"].text()));
         show_unfolded();
+        return true;
     }
 
     // Asked of every module at each retrieval: the code is read without copying its parent's out of it.

@@ -305,6 +305,9 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
             EXPECT_EQ(error->may_pass, one.may_pass);
             // libpq's words, a line for each thing that it says.
             EXPECT_EQ(error->detail.count('\n') + 1, one.lines) << error->detail.toStdString();
+            // Each as a line of its own, which the box wraps as it wraps the rest.
+            for (const QString& line : error->detail.split('\n'))
+                EXPECT_EQ(line, line.trimmed()) << error->detail.toStdString();
         }
     };
     {

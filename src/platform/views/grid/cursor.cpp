@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,19 @@ namespace {
 constexpr int rows_searched = 1000;
 // The part of a cell where its editor has the button.
 constexpr int button_width = 20;
+
+// The keys of Qt's trees that open (true) or close a row of an outline.
+std::optional<bool> fold_key(const QKeyEvent& key) {
+    if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return {};
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Plus: return true;
+    case Qt::Key_Left:
+    case Qt::Key_Minus: return false;
+    default: return {};
+    }
+}
 
 } // namespace
 
@@ -331,6 +345,9 @@ bool GridPresentation::table_key(QKeyEvent& key) {
         host().select_rows(host().rows());
         return true;
     }
+
+    if (const std::optional<bool> open = fold_key(key); open && report_fold(host().current(), *open))
+        return true;
 
     const bool forward = key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier);
     switch (key.key()) {
