@@ -387,58 +387,104 @@ QString name_of(const QWidget& control) {
     return text.isEmpty() ? QString(control.metaObject()->className()) : text;
 }
 
-// Tab goes down each part of a window as the operator reads it, top to bottom and left to right: once round the
-// window, no part has Tab go up its screen other than from its last stop back to its first, or on to a column at the
-// right. The fields of one form are its own to order.
-DB_TEST_F(FrameOnSmallScreen, tab_goes_down_each_part_of_a_window_as_it_is_read) {
-    on_each_item([&](const MenuItem& item, Window& window) {
-        const QWidget* start = QApplication::focusWidget();
-        if (&window == find_window("w_frame") || !start || !window.isAncestorOf(start))
-            return;
-        // Each control that Tab stops at once round, with where it stands in its part.
-        struct Stop {
-            const QWidget* control;
-            const QWidget* part;
-            QRect place;
-        };
-        std::vector<Stop> round;
-        std::set<const QWidget*> seen;
-        const QWidget* last = nullptr;
-        for (int pressed = 0; pressed < 300; ++pressed) {
-            const QWidget* focus = QApplication::focusWidget();
-            if (!focus || !window.isAncestorOf(focus) || (focus != last && !seen.insert(focus).second))
-                break;
-            last = focus;
-            const QWidget* control = focus;
-            for (const QWidget* holder = focus; holder != &window; holder = holder->parentWidget())
-                if (dynamic_cast<const DataWindow*>(holder))
-                    control = holder;
-            const QWidget& part = reading_part(*control);
-            const bool same = !round.empty() && round.back().control == control;
-            if (!same)
-                round.push_back({control, &part, QRect(control->mapTo(&part, QPoint()), control->size())});
-            // Within a list that takes typing Tab goes from cell to cell, and Ctrl+Tab out of it.
-            const auto* view = dynamic_cast<const DataWindow*>(control);
-            desk.press(Qt::Key_Tab,
-                       same && view && view->definition().style == Style::grid ? Qt::ControlModifier : Qt::NoModifier);
-        }
-        std::map<const QWidget*, std::vector<const Stop*>> parts;
-        for (const Stop& stop : round)
+// Each control that the cursor stops at going once round `window` by Tab, or by Shift+Tab, from where it stands, with
+// where it stands in its part: on until it comes to a stop passed before, or stays. A form is one stop, whose fields
+// are its own to order; within a list that takes typing Tab goes from cell to cell, and Ctrl+Tab out of it.
+struct TabStop {
+    const QWidget* control;
+    const QWidget* part;
+    QRect place;
+};
+
+std::vector<TabStop> tab_round(Desk& desk, const Window& window, bool back) {
+    std::vector<TabStop> round;
+    std::set<const QWidget*> seen;
+    const QWidget* last = nullptr;
+    for (int pressed = 0; pressed < 300; ++pressed) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || !window.isAncestorOf(focus) || (focus != last && !seen.insert(focus).second))
+            break;
+        const QWidget* control = focus;
+        for (const QWidget* holder = focus; holder != &window; holder = holder->parentWidget())
+            if (dynamic_cast<const DataWindow*>(holder))
+                control = holder;
+        // Back at the first stop, or at a control that keeps the cursor, the round ends.
+        if ((focus == last && control == focus) ||
+            (round.size() > 1 && control == round.front().control && round.back().control != control))
+            break;
+        last = focus;
+        const QWidget& part = reading_part(*control);
+        const bool same = !round.empty() && round.back().control == control;
+        if (!same)
+            round.push_back({control, &part, QRect(control->mapTo(&part, QPoint()), control->size())});
+        const auto* view = dynamic_cast<const DataWindow*>(control);
+        const Qt::KeyboardModifiers out =
+            same && view && view->definition().style == Style::grid ? Qt::ControlModifier : Qt::NoModifier;
+        desk.press(Qt::Key_Tab, out | (back ? Qt::ShiftModifier : Qt::NoModifier));
+    }
+    return round;
+}
+
+QString names_of(const std::vector<TabStop>& stops) {
+    QStringList names;
+    for (const TabStop& stop : stops)
+        names << name_of(*stop.control);
+    return names.join(", ");
+}
+
+// Shift+Tab goes back round `window` through the stops of Tab, the other way, from wherever the cursor stands. In one
+// `as_read`, Tab goes down each part as the operator reads it, top to bottom and left to right: once round the window,
+// no part has Tab go up its screen other than from its last stop back to its first, or on to a column at the right.
+void expect_tab_to_go_round(Desk& desk, const Window& window, const std::string& name, bool as_read) {
+    const QPointer<QWidget> start = QApplication::focusWidget();
+    if (!start || !window.isAncestorOf(start))
+        return;
+    const std::vector<TabStop> round = tab_round(desk, window, false);
+    std::map<const QWidget*, std::vector<const TabStop*>> parts;
+    for (const TabStop& stop : round)
+        if (as_read)
             parts[stop.part].push_back(&stop);
-        for (const auto& [part, stops] : parts) {
-            int ups = 0;
-            QStringList order;
-            for (size_t index = 0; index < stops.size(); ++index) {
-                const Stop& stop = *stops[index];
-                const Stop& next = *stops[(index + 1) % stops.size()];
-                order << QString("%1 (%2)").arg(name_of(*stop.control)).arg(stop.place.top());
-                // Up to a column at the right is on to the next column.
-                if (next.place.bottom() < stop.place.top() && next.place.left() < stop.place.right())
-                    ++ups;
-            }
-            EXPECT_LE(ups, 1) << item.window.toStdString() << ": " << order.join(", ").toStdString();
+    for (const auto& [part, stops] : parts) {
+        int ups = 0;
+        QStringList order;
+        for (size_t index = 0; index < stops.size(); ++index) {
+            const TabStop& stop = *stops[index];
+            const TabStop& next = *stops[(index + 1) % stops.size()];
+            order << QString("%1 (%2)").arg(name_of(*stop.control)).arg(stop.place.top());
+            // Up to a column at the right is on to the next column.
+            if (next.place.bottom() < stop.place.top() && next.place.left() < stop.place.right())
+                ++ups;
         }
+        EXPECT_LE(ups, 1) << name << ": " << order.join(", ").toStdString();
+    }
+    if (!start)
+        return;
+    desk.run([&] { start->setFocus(); });
+    std::vector<TabStop> reversed(round.begin(), round.begin() + std::min<size_t>(round.size(), 1));
+    reversed.insert(reversed.end(), round.rbegin(), round.rend() - std::min<size_t>(round.size(), 1));
+    EXPECT_EQ(names_of(tab_round(desk, window, true)), names_of(reversed))
+        << name << " by Shift+Tab, where Tab goes " << names_of(round).toStdString();
+}
+
+DB_TEST_F(FrameOnSmallScreen, tab_goes_down_each_part_of_a_window_as_it_is_read) {
+    std::set<QString> walked{"w_frame"};
+    on_each_item([&](const MenuItem& item, Window& window) {
+        walked.insert(item.window);
+        if (&window != find_window("w_frame"))
+            expect_tab_to_go_round(desk, window, item.window.toStdString(), true);
     });
+    // The others, as what opens them would: 业务提醒, which the login opens, and the dialogs of the windows.
+    for (const QString& window_class : window_classes()) {
+        if (walked.contains(window_class))
+            continue;
+        sample::Opener opener;
+        desk.open(window_class, opener.parameter_for(window_class));
+        desk.read_box();
+        if (desk.window_class() == window_class)
+            expect_tab_to_go_round(desk, *desk.window(), window_class.toStdString(), false);
+        while (desk.window() != find_window("w_frame"))
+            desk.close();
+    }
 }
 
 // 房源检索 shows all of the wishes that it is asked for, its units giving up some of their rows on a low screen.

@@ -14,6 +14,8 @@ public:
     w_qf_dxlr() : wroot_sheet({.title = "短信信息录入", .module = "0311", .modal = true, .size = {980, 560}}) {
         scheduled->set_value(get_datetime());
         category_name->setReadOnly(true);
+        // A message holds no tab: Tab and Shift+Tab go on to the controls beside it, as from a form's long text.
+        text->setTabChangesFocus(true);
         keep_out_of_view(*this, {category_label});
         save_text->setEnabled(false);
         delete_row->setEnabled(false);

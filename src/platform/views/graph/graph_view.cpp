@@ -57,6 +57,15 @@ public:
             table_->changed(change, row);
     }
 
+    // The cursor stands in the rows, which the keys work and which Tab and Shift+Tab leave either way; the graph
+    // itself takes no key, and Shift+Tab from it would come back to it at once.
+    void take_focus(Qt::FocusReason reason) override {
+        if (table_)
+            table_->take_focus(reason);
+        else
+            Presentation::take_focus(reason);
+    }
+
     void retire() override {
         if (table_)
             std::exchange(table_, nullptr)->retire();
