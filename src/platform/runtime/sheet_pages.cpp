@@ -84,6 +84,9 @@ QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, cons
     // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
     // asks for, and the tab that comes with it may make the room a line shorter.
     auto* page = new Page;
+    // The control that the sheet gave the cursor to as it was made, where it starts: Qt would give the page its first
+    // control that takes one.
+    const QPointer<QWidget> start = content->focusWidget();
     // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
     // again, and each time every control in it.
     content->hide();
@@ -103,6 +106,8 @@ QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, cons
     content->show();
     setActiveSubWindow(page);
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
+    if (start && start->isVisible() && start->focusPolicy() & Qt::TabFocus)
+        layout_widgets::stop_at(*start)->setFocus();
     // Shown, the page lays itself out, and a pane that yields may fold over the control that its sheet starts on, as
     // the search of 销售登记 or 预约登记: that pane opens as far as shows the cursor, the others keeping the rest.
     post(content, [content] {

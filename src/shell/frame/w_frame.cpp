@@ -185,8 +185,6 @@ private:
             new m_work(with_menu);
         for (auto* button : sheet->findChildren<QAbstractButton*>())
             button->installEventFilter(this);
-        // The control that the window gave the cursor to as it was made, where it starts.
-        const QPointer<QWidget> start = sheet->focusWidget();
         const QString module = sheet->traits().module;
         sheets->add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
@@ -195,8 +193,6 @@ private:
         if (QWidget* cursor = focusWidget();
             cursor && sheet->isAncestorOf(cursor) && !(cursor->focusPolicy() & Qt::TabFocus))
             cursor->clearFocus();
-        if (start && start->isVisible() && start->focusPolicy() & Qt::TabFocus)
-            layout_widgets::stop_at(*start)->setFocus();
         give_cursor_to(sheet);
     }
 

@@ -1204,6 +1204,17 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
     expect("typed into after a click", 100, 140, form->field);
 }
 
+// The pages shown active, with room for a page of the given height.
+bool shown_with_room(SheetPages& pages, int height) {
+    pages.resize(300, 300);
+    pages.show();
+    pages.activateWindow();
+    if (!QTest::qWaitForWindowActive(&pages))
+        return false;
+    pages.resize(pages.size() + QSize(300, height) - pages.viewport()->size());
+    return true;
+}
+
 // A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
 // the page went behind another: into a list folded behind its handle, which would then take its room back.
 TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
@@ -1214,12 +1225,7 @@ TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
     auto* form = new Pane(200);
     auto* found = new Pane(100);
     Column{SplitDown{{form, 3}, {Yields{found}, 1}}}.fill(sheet);
-    const int handle = sheet->findChild<QSplitter*>()->handleWidth();
-    pages.resize(300, 300);
-    pages.show();
-    pages.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&pages));
-    pages.resize(pages.size() + QSize(300, 240 + handle) - pages.viewport()->size());
+    ASSERT_TRUE(shown_with_room(pages, 240 + sheet->findChild<QSplitter*>()->handleWidth()));
     QMdiSubWindow* page = pages.add_page(sheet, "销售", {});
     form->field->setFocus();
     QApplication::processEvents();
@@ -1232,6 +1238,23 @@ TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
     EXPECT_EQ(QApplication::focusWidget(), form->field);
     EXPECT_EQ(found->height(), 0);
     EXPECT_EQ(form->height(), form_height);
+}
+
+// A page starts on the control that its sheet chose as it was made, however it is shown, and a pane that yields and
+// folds over it on the page opens as far as shows it: Qt would give the page its first control instead.
+TEST(Layouts, a_page_starts_on_the_control_its_sheet_chose) {
+    SheetPages pages;
+    pages.add_home(new QPushButton("首页"), "首页", {});
+    auto* sheet = new QWidget;
+    auto* form = new Pane(200);
+    auto* found = new Pane(100);
+    Column{SplitDown{{form, 3}, {Yields{found}, 1}}}.fill(sheet);
+    ASSERT_TRUE(shown_with_room(pages, 240 + sheet->findChild<QSplitter*>()->handleWidth()));
+    found->field->setFocus();
+    pages.add_page(sheet, "销售", {});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), found->field);
+    EXPECT_GT(found->height(), 0);
 }
 
 // Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and
