@@ -473,15 +473,27 @@ DB_TEST_F(FrameOnSmallScreen, tab_goes_down_each_part_of_a_window_as_it_is_read)
         if (&window != find_window("w_frame"))
             expect_tab_to_go_round(desk, window, item.window.toStdString(), true);
     });
-    // The others, as what opens them would: 业务提醒, which the login opens, and the dialogs of the windows.
+    // The others, as what opens them would: 业务提醒, which the login opens, and the dialogs of the windows, of which
+    // 单价一览 fills its price page from the factor picked, after it is laid out.
     for (const QString& window_class : window_classes()) {
         if (walked.contains(window_class))
             continue;
         sample::Opener opener;
         desk.open(window_class, opener.parameter_for(window_class));
         desk.read_box();
-        if (desk.window_class() == window_class)
-            expect_tab_to_go_round(desk, *desk.window(), window_class.toStdString(), false);
+        // A window that opens with the cursor outside it starts at its first stop, as Tab would bring it there.
+        if (desk.window_class() == window_class) {
+            desk.run([window = desk.window()] {
+                if (QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()))
+                    return;
+                for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
+                    if (next->isVisibleTo(window) && next->isEnabled() && next->focusPolicy() & Qt::TabFocus) {
+                        next->setFocus(Qt::TabFocusReason);
+                        break;
+                    }
+            });
+            expect_tab_to_go_round(desk, *desk.window(), window_class.toStdString(), window_class == "w_zl_fcdj_djys");
+        }
         while (desk.window() != find_window("w_frame"))
             desk.close();
     }

@@ -9,8 +9,11 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace layout_widgets;
@@ -97,6 +100,31 @@ void chain(const LaidOut& order) {
     for (QWidget* widget : lent)
         widget->setFocusPolicy(Qt::NoFocus);
 }
+
+// Puts a page added to a tab widget after its window was laid out right after the tabs and what stands beside them,
+// once it stands among the pages.
+struct PagesInOrder : QObject {
+    bool eventFilter(QObject* stack, QEvent* event) override {
+        auto* tabs = qobject_cast<QTabWidget*>(stack->parent());
+        if (event->type() != QEvent::ChildAdded || !tabs)
+            return false;
+        if (QPointer<QWidget> page = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            QMetaObject::invokeMethod(
+                tabs,
+                [tabs, page] {
+                    if (!page || tabs->indexOf(page) < 0)
+                        return;
+                    QWidget* before = tabs->tabBar();
+                    if (QWidget* corner = tabs->cornerWidget())
+                        for (QWidget* next = before->nextInFocusChain(); corner->isAncestorOf(next) || next == corner;
+                             next = next->nextInFocusChain())
+                            before = next;
+                    order_tabs_after(before, page);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -242,6 +270,12 @@ void order_tabs_as_laid_out(QWidget* window) {
     LaidOut order;
     list_in_order(window->layout(), order);
     chain(order);
+    // A page that a window adds to its tabs later, as it fills one from what it reads, takes its place among them.
+    static PagesInOrder pages;
+    for (QWidget* widget : std::as_const(order.widgets))
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                stack->installEventFilter(&pages);
 }
 
 void order_tabs_after(QWidget* before, QWidget* holder) {
