@@ -1968,16 +1968,18 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_gives_the_rows_that_it
     desk.close();
 }
 
-// Where each pane has its least but the fields of the part worked in scroll, a list that holds fewer than five rows
-// keeps the room of those that it holds, one at least, and has its rows back as it fills again: 预约登记 as it opens,
+// Where the fields of the part worked in scroll, whether each pane has its least (at 1) or the others yield to it (at
+// 1.25), a list that holds fewer than five rows keeps the room of those that it holds, one at least, and has its rows
+// back as it fills again: 预约登记 as it opens (at 1),
 // while a reservation is typed and once it is saved, and 销售登记 as it opens, after a search, in 修改 and after 新增.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
            a_list_keeps_no_room_for_rows_that_it_does_not_hold_where_fields_scroll, Engine::sqlite) {
-    if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
-        GTEST_SKIP()
-            << "at 1.25 the panes are short of their least, and the list that keeps its room is the one worked in";
+    // At 1.25 the windows open with the keyboard in the search row, the list below it the part worked in.
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
     const auto expect_room_given = [&](const std::string& where) {
         desk.run([] {});
+        if (scaled && where.ends_with("opened"))
+            return;
         EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
             << where << " " << panes_and_cursor(*desk.window()).toStdString();
     };

@@ -82,6 +82,7 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
     connect(qApp, &QApplication::focusChanged, this, [this, with_line_below](QWidget*, QWidget* now) {
         if (!now || !widget() || !widget()->isAncestorOf(now))
             return;
+        worked_in_ = true;
         // Nothing moves under the pointer that clicks into a field: it comes into view as far as it is cut. A key
         // is never a click, though Qt may still count a button down, as after a double click that closed a dialog.
         const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton && !focus_came_by_key();
@@ -102,6 +103,11 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
 
 void ScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
+    const int top = mapTo(window(), QPoint()).y(), foot = top + height();
+    const int lost = event->oldSize().height() - event->size().height();
+    if (whole_lines_ && worked_in_ && stood_ && lost > 0 && top - stood_->first == lost && foot == stood_->second)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + lost);
+    stood_ = std::pair(top, foot);
     if (event->size().height() != event->oldSize().height())
         start_on_whole_line();
     end_on_whole_line();

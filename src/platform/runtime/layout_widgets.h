@@ -29,7 +29,8 @@ inline constexpr int gap = 6;
 //
 // Where each pane has room for its least but the fields of the one worked in are short of theirs, the lists of every
 // pane give them the room of rows that they do not hold, one kept, as many as the fields lack; they have those rows
-// back as they fill again.
+// back as they fill again. Where it is too small and the others yield, the lists of the one worked in do so for its
+// own fields, which have what is left them.
 //
 // Where the room is too small, the room of rows that the lists of a pane do not hold goes to the pane below it where
 // that shows fewer rows than its lists hold, and so on down, never up: the panes above the one worked in stand as rows
@@ -108,6 +109,11 @@ private:
     // How many rows each list gives up to those fields: of the rows that it does not hold, as many as they lack, from
     // the panes that yield first, where all have their least.
     QHash<const QWidget*, int> rows_given() const;
+    // The lists of `pane` give the rows that they do not hold, one kept, to fields `lacking` that much, into `given`;
+    // what the fields lack still.
+    int rows_given_to_fields(int pane, int lacking, QHash<const QWidget*, int>& given) const;
+    // Whether lists of `pane` were laid out giving rows to fields.
+    bool gives_rows(int pane) const;
     // Gives up as much of its least as it must to fit in `room`, fields first, then the rows of its lists; one that
     // has `lent` the rows that its lists do not hold to the pane below gives up those first.
     void squeeze_into(int pane, int room, bool lent = false);
@@ -223,7 +229,8 @@ public:
     //
     // Those fields show whole lines: the viewport ends on the last line that fits whole, the rest of its height left
     // blank, and, once it is given other room, as a pane that gives way, it starts on a whole line, that of the cursor
-    // or the nearest.
+    // or the nearest. Made lower from its top, its foot standing, as a pane above it takes room, its fields stay where
+    // they stood once the operator has worked in them: those at its top go out of sight, not those at its foot.
     explicit ScrollArea(bool with_line_below);
 
     // Whether it shows its fields by whole lines.
@@ -277,6 +284,10 @@ private:
     bool placing_ = false;
     // Where its top stood once it last ended, to tell which way it has moved since.
     int shown_top_ = 0;
+    // Where its top and its foot stood in its window as it was last resized, and whether the keyboard has been in
+    // its fields.
+    std::optional<std::pair<int, int>> stood_;
+    bool worked_in_ = false;
     // What the wheel has turned of a line's notch, not yet gone.
     double wheel_turned_ = 0;
 };

@@ -158,17 +158,29 @@ QHash<const QWidget*, int> Splitter::rows_given() const {
     lacking -= std::max(room, 0);
     QHash<const QWidget*, int> given;
     for (const int pane : order)
-        for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>()) {
-            const auto* list = dynamic_cast<const KeepsRows*>(inner);
-            if (!list || in_fields(*inner, *widget(pane)) || !inner->isVisibleTo(widget(pane)) || lacking <= 0)
-                continue;
-            const int height = std::max(list->row_height(), 1);
-            const int rows = std::clamp((lacking + height - 1) / height, 0,
-                                        std::max(list->least_rows() - std::max(list->rows_held(), 1), 0));
-            given[inner] = rows;
-            lacking -= rows * height;
-        }
+        lacking = rows_given_to_fields(pane, lacking, given);
     return given;
+}
+
+int Splitter::rows_given_to_fields(int pane, int lacking, QHash<const QWidget*, int>& given) const {
+    for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>()) {
+        const auto* list = dynamic_cast<const KeepsRows*>(inner);
+        if (!list || in_fields(*inner, *widget(pane)) || !inner->isVisibleTo(widget(pane)) || lacking <= 0)
+            continue;
+        const int height = std::max(list->row_height(), 1);
+        const int rows = std::clamp((lacking + height - 1) / height, 0,
+                                    std::max(list->least_rows() - std::max(list->rows_held(), 1), 0));
+        given[inner] = rows;
+        lacking -= rows * height;
+    }
+    return lacking;
+}
+
+bool Splitter::gives_rows(int pane) const {
+    if (pane >= count())
+        return false;
+    const QList<const QWidget*> inner = widget(pane)->findChildren<const QWidget*>();
+    return std::ranges::any_of(inner, [&](const QWidget* each) { return rows_given_.value(each) > 0; });
 }
 
 void Splitter::squeeze_into(int pane, int room, bool lent) {
@@ -189,7 +201,7 @@ void Splitter::squeeze_into(int pane, int room, bool lent) {
             squeezed.rows = rows;
     }
     // Where the page is short for the fields of the part worked in, the lists give them rows, and ask for no more.
-    const bool to_held = down && fields_short_ && !short_of_room;
+    const bool to_held = down && (fields_short_ || gives_rows(pane)) && !short_of_room;
     while (unheld_.size() < count())
         unheld_ << -1;
     unheld_[pane] = -1;
@@ -269,14 +281,17 @@ void Splitter::yield_room() {
     // Each pane having its least, but the fields of the one worked in not all of theirs, lists give them the room of
     // rows that they do not hold.
     const bool fields_short = !short_of_room && fields_short_of_room();
-    // Out of that, each pane's least is what its lists' rows say again.
+    // Out of that, each pane's least is what its lists' rows say again, but for one whose lists give rows to its own
+    // fields, which keeps its least as it stands.
     if (!fields_short)
-        unheld_.fill(-1);
+        for (int pane = 0; pane < unheld_.size(); ++pane)
+            if (!gives_rows(pane))
+                unheld_[pane] = -1;
     if (!short_of_room && !yielded_ && !across && !fields_short && !fields_short_)
         return;
     QList<bool> lent(count(), false);
     QList<int> sizes = across && !short_of_room ? wanted_sizes() : shares_;
-    const QHash<const QWidget*, int> rows_given = fields_short ? this->rows_given() : QHash<const QWidget*, int>();
+    QHash<const QWidget*, int> rows_given = fields_short ? this->rows_given() : QHash<const QWidget*, int>();
     if (fields_short) {
         // Each pane has its least, those that yield less the rows that their lists give, and the fields of the part
         // worked in have what is left.
@@ -388,6 +403,10 @@ void Splitter::yield_room() {
             sizes[keeping] -= wanting;
             giving = wanting > 0 ? keeping : -1;
         }
+        // The part worked in keeping its room, its lists give its fields the room of rows that they do not hold, one
+        // kept, as many as the fields lack there.
+        if (keeping >= 0 && giving < 0)
+            rows_given_to_fields(keeping, fields_wanting(keeping) - (sizes[keeping] - least(keeping)), rows_given);
     }
     // Given again what they were given, they would ask to be laid out again, without end; a list that holds other
     // rows than it did may keep other rows.
