@@ -596,7 +596,8 @@ DB_TEST_F(SmallPage, a_new_sale_starts_at_the_buyer_with_the_form_in_view) {
     EXPECT_EQ(shown_height("dw_2"), desk.grid("dw_2").height());
     // The cursor put on a field further down brings that into view in its turn.
     desk.run([&] { desk.grid("dw_3").focus_on("fds_xsybm"); });
-    EXPECT_LT(shown_height("dw_2"), desk.grid("dw_2").height());
+    const QRect field = desk.grid("dw_3").cell_rect(desk.grid("dw_3").current(), "fds_xsybm");
+    EXPECT_TRUE(desk.grid("dw_3").visibleRegion().boundingRect().contains(field)) << field.y();
 }
 
 } // namespace
