@@ -754,6 +754,8 @@ DB_TEST_F(CashierDesk, a_refusal_for_what_another_desk_did_shows_what_is_stored)
     start_receipt();
     other_desk().insert("tb_xs_thfjlb",
                         {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "另一台"}});
+    // Told before she is asked about a number from outside her book, which she would answer for nothing.
+    desk.fill("uo_1", "0000500");
     desk.click("保存");
     desk.see("该交易已经退房或退单，不能再进行收款！");
     desk.click("退出");

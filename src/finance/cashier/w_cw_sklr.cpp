@@ -144,14 +144,15 @@ private:
             number->setFocus();
         bool saved = false;
         as_a_save("收据主单保存失败！", [&] {
+            // What refuses the receipt whatever its number is told before the cashier is asked about the number.
+            check_receipt(receipt);
+            require_live_deal(receipt);
             // A number from outside the book in use is no form of his, and leaves the book where it stands.
             if (const QString question = receipt.book ? question_for_number(*receipt.book, receipt.number) : "";
                 !question.isEmpty() && !confirm(question, Answer::no))
                 return;
-            if (receipt.serial.isEmpty()) {
-                check_receipt(receipt);
+            if (receipt.serial.isEmpty())
                 receipt.serial = f_getqhb(serial_kind::receipt);
-            }
             try {
                 is_fds_sklsh = save_receipt(receipt);
             } catch (const NumberTaken&) {
