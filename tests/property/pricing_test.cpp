@@ -371,3 +371,15 @@ DB_TEST_F(BasePricing, the_units_are_priced_floor_by_floor) {
 }
 
 } // namespace
+
+// The factors' dialog opens with the cursor on its list of factors, where the figures of the one picked are worked.
+DB_TEST_F(BasePricing, the_factors_open_with_the_cursor_on_their_list) {
+    open_pricing();
+    start_group("一期");
+    desk.click("增加");
+    desk.click("保存");
+    desk.select("dw_2", 1);
+    desk.click("定价因素");
+    ASSERT_EQ(desk.window_class(), "w_zl_fcdj_djys");
+    EXPECT_EQ(desk.focused(), "dw_1");
+}

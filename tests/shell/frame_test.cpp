@@ -549,6 +549,30 @@ TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
         EXPECT_TRUE(opened.contains(window)) << opened.join(' ').toStdString();
 }
 
+// Ctrl+A opens 项目资料 while 首页 is in front, and is a page's own key (新增) while a page is: the item names the key
+// only while it opens it.
+TEST_F(Frame, TheItemOfProjectsNamesCtrlAOnlyWhileTheKeyOpensIt) {
+    log_in();
+    const auto projects_item = [] {
+        for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())
+            if (menu->menu())
+                for (const QAction* item : menu->menu()->actions())
+                    if (item->text().startsWith("项目资料"))
+                        return item->text();
+        return QString();
+    };
+    EXPECT_EQ(projects_item(), "项目资料\tCtrl+A");
+    desk.menu({"基础数据", "人事档案信息"});
+    EXPECT_EQ(projects_item(), "项目资料");
+    desk.turn_to("首页");
+    EXPECT_EQ(projects_item(), "项目资料\tCtrl+A");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(desk.window_class(), "w_zl_xmwh");
+    EXPECT_EQ(projects_item(), "项目资料");
+    desk.menu({"系统", "关闭所有窗口"});
+    EXPECT_EQ(projects_item(), "项目资料\tCtrl+A");
+}
+
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
     log_in();
     on_each_item([&](const MenuItem& item, const Window& front) {

@@ -37,9 +37,38 @@ QWidget* asking_window() {
     return modal ? modal : QApplication::activeWindow();
 }
 
+// `text` with each path in a line of it wider than `width` (a word that holds a folder's separator) made to break after
+// its separators and not at the hyphens of its names: a line ending in "keys8-" read as a name cut short.
+QString paths_break_at_separators(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QRegularExpression words(R"(\S+)");
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= width)
+            continue;
+        QString breakable;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& word : words.globalMatch(line)) {
+            if (!word.captured().contains('/') && !word.captured().contains('\\'))
+                continue;
+            breakable += line.sliced(done, word.capturedStart() - done);
+            for (const QChar letter : word.captured()) {
+                breakable += letter;
+                if (letter == '/' || letter == '\\')
+                    breakable += QChar(0x200B); // a place to break
+                else if (letter == '-')
+                    breakable += QChar(0x2060); // none
+            }
+            done = word.capturedEnd();
+        }
+        line = breakable + line.sliced(done);
+    }
+    return lines.join('\n');
+}
+
 // `text` with a zero-width space after each letter of a run between two places where a line may break that is wider
-// than `width`.
-QString breakable_runs(const QString& text, const QFontMetrics& metrics, int width) {
+// than `width`, and the paths of its lines that are wider broken at their separators.
+QString breakable_runs(const QString& given, const QFontMetrics& metrics, int width) {
+    const QString text = paths_break_at_separators(given, metrics, width);
     QString breakable;
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
     for (qsizetype from = 0, to = 0; from < text.size(); from = to) {

@@ -27,6 +27,8 @@ public:
         factors->set_header_sort(false);
         factors->before_row_change([this] { return may_leave(); });
         factors->on_row_changed([this] { ue_retrieve(); });
+        // The factor is chosen first, at the right, and its figures typed on the page that it fills.
+        factors->setFocus();
     }
 
 private:

@@ -161,9 +161,17 @@ void m_frame::wf_power() {
     for (QAction* item : modules_) {
         const QString module = item->data().toString();
         if (!item->menu())
-            item->setText(names.value(module) + (module == "0101" ? "\tCtrl+A" : ""));
+            item->setText(names.value(module));
         item->setVisible(has_right(module));
     }
+    follow_front_page(panel_in_front_);
+}
+
+void m_frame::follow_front_page(bool panel_in_front) {
+    panel_in_front_ = panel_in_front;
+    for (QAction* item : modules_)
+        if (item->data().toString() == "0101" && !item->menu())
+            item->setText(item->text().section('\t', 0, 0) + (panel_in_front ? "\tCtrl+A" : ""));
 }
 
 void m_frame::wf_setframebar(bool any_sheet) {

@@ -21,6 +21,9 @@ public:
     void wf_setframebar(bool any_sheet);
     // 关闭窗口 and 关闭所有窗口 are always there, and enabled while a sheet is open.
     void follow_sheets(bool any_sheet);
+    // Ctrl+A opens 项目资料 while the panel is in front, and is a sheet's own key while a sheet is: its item names the
+    // key only while it opens it.
+    void follow_front_page(bool panel_in_front);
     // The menu of the sheet in front, or none.
     void show_sheet_menu(QMenu* menu);
     // The items that have a picture, for a toolbar.
@@ -48,6 +51,7 @@ private:
     Window* const frame_;
     QList<QAction*> closing_, modules_, pictured_;
     QAction* window_menu_ = nullptr;
+    bool panel_in_front_ = true;
     QPointer<QAction> sheet_menu_;
     // The item whose menu the Alt held down now closed, and what forgets it as Alt is let go.
     QPointer<QAction> closed_by_alt_;

@@ -220,6 +220,7 @@ private:
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
         menu->follow_sheets(wf_getsheetcount() > 0);
+        menu->follow_front_page(!sheet);
         if (std::exchange(sheet_in_front, sheet) && !sheet)
             post("ue_refresh_panel");
     }

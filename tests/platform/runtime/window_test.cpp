@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -246,6 +247,39 @@ TEST(Windows, a_box_breaks_a_long_path_within_its_lines_and_shows_it_whole) {
         EXPECT_EQ(shown.trimmed(), (text + '\n' + detail).trimmed());
         EXPECT_EQ(desk.read_box(), (text + '\n' + detail).trimmed());
     }
+}
+
+// A path on a line wider than the box breaks after one of its slashes, never at a hyphen of a folder's name, so that
+// each line ends where a folder does.
+TEST(Windows, a_box_breaks_a_path_at_its_slashes) {
+    Desk desk;
+    const QString path = "/srv/office-" + QString(40, u'a') + "/keys-" + QString(40, u'b') + "/sales-" +
+                         QString(30, u'c') + "/cyhopl-desk.ini";
+    desk.run([&] { message("文件已保存为：\n" + path); });
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    QStringList lines;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->text().contains('/'))
+            continue;
+        // As the label lays out the line of the path.
+        const QString shown = label->text().split('\n').last();
+        QTextLayout layout(shown, label->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width() - 2 * std::max(label->margin(), 0));
+            lines << shown.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
+        }
+        layout.endLayout();
+    }
+    ASSERT_GT(lines.size(), 1) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.join(""), path);
+    for (const QString& line : lines.first(lines.size() - 1))
+        EXPECT_TRUE(line.endsWith('/')) << lines.join('|').toStdString();
+    EXPECT_EQ(desk.read_box(), "文件已保存为：\n" + path);
 }
 
 TEST(Windows, a_list_of_warnings_shows_the_first_ten_and_counts_the_rest) {
