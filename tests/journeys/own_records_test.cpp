@@ -157,7 +157,8 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
     }
     // What a report that names no buyer shows of his: what the office has, where it lists no deal; the group that
     // holds his sale, where it counts or sums the whole of his projects; his unit, where it lists his sales by their
-    // units; his membership's receipt, where it lists receipts. The commissions are his alone.
+    // units; his membership's receipt, where it lists receipts. The commissions and the salesmen's performance, in its
+    // chart as in its table, are his alone.
     const QString month = f_getsysdate().toString("yyyy-MM");
     const std::map<QString, QString> shown_of_his{
         {"000001", "滨江花园"}, {"000003", "1-102"},    {"000005", "1-102"},    {"000006", "1-102"},
@@ -179,7 +180,7 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
                   }};
         if (const auto shown = shown_of_his.find(code); shown != shown_of_his.end())
             door.seen = shown->second;
-        if (code >= "000058" && code <= "000062")
+        if (code == "000048" || code == "000052" || (code >= "000058" && code <= "000062"))
             door.hidden << "王芳";
         doors.push_back(door);
     }

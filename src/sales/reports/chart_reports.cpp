@@ -1,3 +1,4 @@
+#include "functions/rights.h"
 #include "sales/reports/project_and_type.h"
 #include "system/reports/report_sheet.h"
 
@@ -16,14 +17,19 @@ public:
 
 private:
     bool is_area_chart() const { return is_fds_bbbm == "000045"; }
+    // The salesmen's performance, where each stands by name: one limited to his own records sees his shares alone.
+    Sql own_shares() const {
+        return is_fds_bbbm == "000048" ? own_records("tb_xs_xsyfcb.fds_xsybm"_sql, "tb_xs_xsdjb.fds_czybm"_sql) : Sql{};
+    }
 
     QString refresh() override {
         const Sql chosen = gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql) &&
                            equals_if_given("tb_zl_fczlb.fds_xmbm"_sql, project->is_bm()) &&
                            equals_if_given("tb_zl_fczlb.fds_wylx"_sql, property_type->is_bm());
         const Sql day = day_kind->text() == "合同日期" ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql;
-        f_setwhere(*report, is_area_chart() ? "tb_zl_fczlb.fdb_scbs = 0"_sql && chosen
-                                            : "tb_xs_xsdjb.fds_xszt <> '1'"_sql && chosen && days.condition(day));
+        f_setwhere(*report, is_area_chart()
+                                ? "tb_zl_fczlb.fdb_scbs = 0"_sql && chosen
+                                : "tb_xs_xsdjb.fds_xszt <> '1'"_sql && chosen && days.condition(day) && own_shares());
         return is_area_chart() ? QString() : days.caption(" " + day_kind->text() + "：");
     }
 

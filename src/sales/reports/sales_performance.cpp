@@ -8,16 +8,19 @@ namespace {
 
 // The signed live sales of the granted projects whose contract is dated on the days from `first` to `last`, per
 // project, salesman and property type. Each salesman counts his share of a sale and of its area, and his part of its
-// price, of the house money paid on its schedule and of what it still owes, as shares_of() splits them.
+// price, of the house money paid on its schedule and of what it still owes, as shares_of() splits them. An operator
+// limited to his own records is shown the shares that are his by the one rule alone, each as the whole split gives it.
 std::vector<Values> sales_performance(const QDate& first, const QDate& last) {
     if (!first.isValid() || !last.isValid())
         return {};
     const Sql chosen =
         "s.fds_xszt <> ? and s.fdb_scbs = 0 and s.fds_gmfs = ?"_sql(deal_state::cancelled, sale_type::contracted) &&
         between_days("s.fdd_htrq"_sql, first, last) && gs_sqxm("s.fds_xmbm"_sql);
+    const Sql own = own_records("share.fds_xsybm"_sql, "s.fds_czybm"_sql);
+    const Sql shown = own.empty() ? "1"_sql : "case when {} then 1 else 0 end"_sql(own);
     const auto shares = sqlca.rows(R"(
         select s.fds_xsdjh, s.fds_xmbm, x.fds_xmmc, share.fds_xsybm, o.fds_czyxm, u.fds_wylx, share.fdn_fpbl, s.fdn_xsmj, s.fdn_fcxszj,
-               schedule.paid, schedule.owed
+               schedule.paid, schedule.owed, {} as fdb_shown
         from tb_xs_xsyfcb share
         join tb_gy_czyb o on o.fds_czybm = share.fds_xsybm
         join tb_xs_xsdjb s on s.fds_xsdjh = share.fds_sjbm
@@ -29,7 +32,8 @@ std::vector<Values> sales_performance(const QDate& first, const QDate& last) {
                        - sum(case when kind.fdb_dj = 1 then fdn_yfje else 0 end) as owed
               from tb_xs_fksjb line left join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm
               where fds_djbh <> '' group by fds_djbh) schedule on schedule.fds_djbh = s.fds_xsdjh
-    )"_sql.narrowed(chosen)
+    )"_sql(shown)
+                                       .narrowed(chosen)
                                        .ordered_by("s.fds_xsdjh, share.fds_bm"_sql));
     struct Figures {
         Value project, salesman;
@@ -50,6 +54,8 @@ std::vector<Values> sales_performance(const QDate& first, const QDate& last) {
         const std::vector<Decimal> owed = shares_of(whole["owed"].number(), percents);
         for (std::size_t i = 0; i < percents.size(); ++i) {
             const Record& share = *(sale + static_cast<std::ptrdiff_t>(i));
+            if (!share["fdb_shown"].flag())
+                continue;
             Figures& sum = totals[{share["fds_xmbm"].text(), share["fds_xsybm"].text(), share["fds_wylx"].text()}];
             sum.project = share["fds_xmmc"];
             sum.salesman = share["fds_czyxm"];
