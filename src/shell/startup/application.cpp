@@ -4,6 +4,7 @@
 #include "functions/configuration.h"
 #include "platform/db/installer.h"
 #include "platform/db/schema.h"
+#include "platform/runtime/input_place.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
@@ -155,6 +156,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("cyhopl");
     setDesktopFileName("cyhopl");
     apply_look();
+    keep_candidates_beside_the_field();
     set_error_handler([](const Failure& failure) { open_window("w_system_error", failure); });
 }
 
