@@ -105,41 +105,19 @@ private:
         held_back_ = true;
         settle_then(*way,
                     [target = QPointer(target), spot = target->mapFromGlobal(global), row = row_at(target, global)] {
-                        if (!target)
-                            return;
-                        // A row of a list pressed is gone to by its key, wherever a save that read the list again has
-                        // put it.
-                        if (row.records && !row.key.empty()) {
-                            const QStringList& columns = row.records->definition().key;
-                            if (const DataRow again = row.records->find_if([&](DataRow each) {
-                                    return std::ranges::equal(columns, row.key, {},
-                                                              [&](const QString& column) { return each[column]; });
-                                }))
-                                return row.records->focus_on(row.column, again);
-                        }
-                        // As the platform does with a press: the keyboard to what takes it by a click, then the click.
-                        for (QWidget* taker = target; taker && !taker->isWindow(); taker = taker->parentWidget())
-                            if (taker->focusPolicy() & Qt::ClickFocus) {
-                                taker->setFocus(Qt::MouseFocusReason);
-                                break;
-                            }
-                        const QPointF at(spot), on_screen(target->mapToGlobal(spot));
-                        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                            QMouseEvent click(type, at, on_screen, Qt::LeftButton,
-                                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-                            if (target)
-                                QCoreApplication::sendEvent(target, &click);
-                        }
+                        if (target)
+                            press_again(*target, spot, row);
                     });
         return true;
     }
 
     // The row of a list under the pointer, by the key of its records, and the column pressed.
     struct RowPressed {
-        QPointer<DataWindow> records;
+        QPointer<const GridTable> table;
         Values key;
         QString column;
     };
+
     static RowPressed row_at(QWidget* target, QPoint global) {
         const GridTable* table = nullptr;
         for (QWidget* above = target; above && !table; above = above->parentWidget())
@@ -150,12 +128,40 @@ private:
         const DataRow row = table->row_on(table->line_at(on_cells.y()));
         if (!row)
             return {};
-        RowPressed pressed{.records = const_cast<DataWindow*>(&table->host())};
+        RowPressed pressed{.table = table};
         for (const QString& column : table->host().definition().key)
             pressed.key.push_back(row[column]);
         if (const int section = table->section_at(on_cells.x()); section >= 0 && section < table->section_count())
             pressed.column = table->column(section).name;
         return pressed;
+    }
+
+    // The press goes on as it was made; on a row of a list, to that row by its key, wherever a save that read the list
+    // again has put it since.
+    static void press_again(QWidget& target, QPoint spot, const RowPressed& row) {
+        if (row.table && !row.key.empty()) {
+            auto& records = const_cast<DataWindow&>(row.table->host());
+            const QStringList& columns = records.definition().key;
+            const DataRow again = records.find_if([&](DataRow each) {
+                return std::ranges::equal(columns, row.key, {}, [&](const QString& column) { return each[column]; });
+            });
+            if (again)
+                return records.focus_on(row.column, again);
+        }
+        // As the platform does with a press: the keyboard to what takes it by a click, then the click.
+        for (QWidget* taker = &target; taker && !taker->isWindow(); taker = taker->parentWidget())
+            if (taker->focusPolicy() & Qt::ClickFocus) {
+                taker->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        const QPointer alive(&target);
+        const QPointF at(spot), on_screen(target.mapToGlobal(spot));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, on_screen, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            if (alive)
+                QCoreApplication::sendEvent(alive, &click);
+        }
     }
 
     // An access key, which the frame may take for a button of the page in front as a menu bears it too, asks where it
