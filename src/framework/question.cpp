@@ -193,6 +193,8 @@ private:
     // Asks once the press has been handled, and goes on with it where the operator settled what is unsaved.
     void settle_then(const Way& way, std::function<void()> go_on) {
         QTimer::singleShot(0, this, [this, widget = way.widget, settle = way.settle, go_on = std::move(go_on)] {
+            // The button may come up while the box asks, which takes it; the next that comes up is another press's.
+            held_back_ = false;
             if (!widget || !settle())
                 return;
             const QScopedValueRollback going(going_on_, true);
