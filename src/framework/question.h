@@ -25,3 +25,11 @@ struct SaveQuestion {
 // runs `drop`. False when the operator called it off, or wanted the changes saved and that failed: he stays with
 // his edits. Where the save goes unasked, a Yes after its failure runs `drop`, and a No stays.
 bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& save, const std::function<void()>& drop);
+
+class QWidget;
+
+// `way_out` leaves what is being typed, as a search that lists other records or a list whose rows are other records.
+// While `unsaved` holds, a press of the mouse on it, or of its access key, asks `settle` first, before anything moves:
+// the keyboard stays in the field that it is in and the panes stand as they are while the box asks. Once settled the
+// press goes on as it was made; called off, it is as if it had never been made.
+void settles_before_leaving_by(QWidget& way_out, std::function<bool()> unsaved, std::function<bool()> settle);

@@ -164,6 +164,12 @@ void wroot_sheet::discard_changes() {
         view->revert();
 }
 
+void wroot_sheet::leaves_by(QWidget& way_out, std::function<bool()> settle) {
+    settles_before_leaving_by(
+        way_out, [this] { return has_changes(); },
+        settle ? std::move(settle) : std::function<bool()>([this] { return may_leave(); }));
+}
+
 bool wroot_sheet::may_leave(Unsaved declined) {
     return may_leave(question_, declined);
 }

@@ -81,6 +81,9 @@ protected:
     // The same, in other words than those that edits() gave.
     bool may_leave(const Question& question, Unsaved declined = Unsaved::dropped);
     bool closequery() override { return may_leave(closing_ ? *closing_ : question_); }
+    // A way out of what is being typed, as a search, the list of the records or 新增: a press on it asks first,
+    // `settle` or by default the question of edits(), while the cursor stays where it is and nothing behind moves.
+    void leaves_by(QWidget& way_out, std::function<bool()> settle = {});
 
     // However it closes, what an input method still composes counts as typed before anything is asked.
     void closeEvent(QCloseEvent* event) override;

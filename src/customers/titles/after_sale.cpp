@@ -23,6 +23,8 @@ after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
     lists_records(*list_);
     list_->before_row_change([this] { return cycle().may_leave(); });
     list_->on_row_changed([this] { follow_sale(); });
+    for (QWidget* way_out : std::initializer_list<QWidget*>{find_, filter_, list_})
+        leaves_by(*way_out, [this] { return cycle().may_leave(); });
 }
 
 EditManner after_sale_sheet::manner() {

@@ -11,6 +11,7 @@ public:
         : after_sale_sheet({.title = "按揭办理", .module = "0308", .picture = "04_08_1.gif", .menu = true},
                            "tb_zl_fkfsb_fds_gslx = ? and tb_xs_xsdjb_fds_hth <> ''"_sql(purchase_mode::mortgage)) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
+        leaves_by(*toolbar()->button("EXIT"), [this] { return closequery(); });
         lay_out(SplitDown{{Yields{sales()}, 1}, {Split{{loans, 1}, {form, 3}}, 1}});
         start_at_search();
         records.check_record = [this](DataRow loan) { check(loan); };

@@ -10,6 +10,7 @@ public:
         : after_sale_sheet({.title = "产权办理", .module = "0310", .picture = "04_10_1.gif", .menu = true},
                            "tb_xs_xsdjb_fds_gmfs = ?"_sql(sale_type::contracted)) {
         add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
+        leaves_by(*toolbar()->button("EXIT"), [this] { return closequery(); });
         lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, Scroll{form, Qt::Vertical}}, 1}});
         start_at_search();
         run(records);

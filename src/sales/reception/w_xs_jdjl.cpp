@@ -35,6 +35,7 @@ public:
         history->setEnabled(false);
         edits({customer, intention, units, visit}, "有数据尚未保存，你需要保存吗？", Answer::no);
         handle("ue_action_reset", [this] { ue_action_reset(); });
+        leaves_by(*search_button);
 
         set_up_customer_form(*customer);
         set_up_visit();

@@ -25,6 +25,11 @@ public:
         search->scope->fill(gs_sqxm("fds_xmbm"_sql));
         list->before_row_change([this] { return may_leave(); });
         list->on_row_changed([this] { show_listed(); });
+        for (const char* way_out : {"cb_3", "cb_9"})
+            leaves_by(*findChild<QWidget*>(way_out));
+        leaves_by(*list);
+        leaves_by(*toolbar()->button("NEW"));
+        leaves_by(*toolbar()->button("EXIT"), [this] { return closequery(); });
         // The salesperson starts from the search, which comes into sight where the page is short of room.
         search->scope->setFocus();
     }

@@ -36,6 +36,11 @@ public:
 
         list->before_row_change([this] { return may_leave(); });
         list->on_row_changed([this] { show_listed(); });
+        for (const char* way_out : {"cb_3", "cb_9"})
+            leaves_by(*findChild<QWidget*>(way_out));
+        leaves_by(*list);
+        leaves_by(*toolbar()->button("NEW"));
+        leaves_by(*toolbar()->button("EXIT"), [this] { return closequery(); });
         list->on_click([this](DataRow row, const QString&) {
             if (row == list->current() && is_editing() && may_leave())
                 show_listed();
