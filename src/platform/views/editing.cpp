@@ -330,7 +330,7 @@ void EditingPresentation::count_click(const Editor& editor, const QMouseEvent& p
 // would take the second click for a single one and the third for a double, and select a word where the operator asked
 // for all of the text. Counted here, every second click of a run is a double click and the one after it a triple, as
 // in a field that had the pointer from the start.
-bool EditingPresentation::counted(QObject* watched, const Editor& editor, const QMouseEvent& press) {
+bool EditingPresentation::counted(QObject* watched, Editor& editor, const QMouseEvent& press) {
     if (recounting_ || press.button() != Qt::LeftButton || editor.kind() == Editor::Kind::check ||
         editor.kind() == Editor::Kind::radio)
         return false;
@@ -340,7 +340,10 @@ bool EditingPresentation::counted(QObject* watched, const Editor& editor, const 
                       (press.globalPosition() - clicks_.where).manhattanLength() < QApplication::startDragDistance();
     clicks_ = {watched, press.timestamp(), press.globalPosition(), next ? clicks_.count + 1 : 1};
     const QEvent::Type as = clicks_.count % 2 == 0 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress;
-    if (press.type() == as)
+    // A double click that the window takes for itself, as 本次付款 takes what is owed, never reaches the field, which
+    // would then take the third click for a single one. A text of several lines takes its line, as Qt's own does.
+    const bool triple = clicks_.count > 1 && as == QEvent::MouseButtonPress && editor.kind() != Editor::Kind::lines;
+    if (press.type() == as && !triple)
         return false;
     QMouseEvent retyped(as, press.position(), press.scenePosition(), press.globalPosition(), press.button(),
                         press.buttons(), press.modifiers(), press.pointingDevice());
@@ -348,8 +351,11 @@ bool EditingPresentation::counted(QObject* watched, const Editor& editor, const 
     const QPointer alive(this);
     recounting_ = true;
     QApplication::sendEvent(watched, &retyped);
-    if (alive)
-        recounting_ = false;
+    if (!alive)
+        return true;
+    recounting_ = false;
+    if (triple)
+        editor.select_all();
     return true;
 }
 

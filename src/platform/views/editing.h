@@ -69,7 +69,7 @@ private:
     // The focus is leaving; false when the editor has taken it back.
     bool let_go(Editor& editor, Qt::FocusReason reason);
     // Whether a press in an editor has been sent on as the click that it is in its run; true if it has.
-    bool counted(QObject* watched, const Editor& editor, const QMouseEvent& press);
+    bool counted(QObject* watched, Editor& editor, const QMouseEvent& press);
 
     std::vector<Editor*> editors_;
     Editor* active_ = nullptr;

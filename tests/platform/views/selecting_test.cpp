@@ -13,10 +13,8 @@ struct Kind {
     QString shown, word, typed;
 };
 const Kind kinds[] = {
-    {"name", "甲", "甲", "丙"},
-    {"count", "2", "2", "7"},
-    {"area", "14.47", "14", "0.50"},
-    {"due", "2024-03-01", "2024", "2025-06-30"},
+    {"name", "甲", "甲", "丙"},         {"count", "2", "2", "7"},
+    {"area", "14.47", "14", "0.50"},    {"due", "2024-03-01", "2024", "2025-06-30"},
     {"source", "报纸", "报纸", "网络"},
 };
 
@@ -96,6 +94,16 @@ protected:
                 EXPECT_EQ(line(column)->text(), kind.typed);
             }
             desk.run([&] { dw.retrieve(); });
+        }
+        // The window may take a double click for itself, as the cashier's 本次付款 takes what is owed, which the field
+        // then never sees.
+        dw.on_double_click([this](DataRow row, const QString& column) { dw.focus_on(column, row); });
+        // Qt's own field counts a triple click by the clock, from its last double click.
+        desk.run([] { QTest::qWait(QApplication::doubleClickInterval() + 100); });
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.column) + " by a triple click that the window took the double click of");
+            click(kind.column, 3);
+            EXPECT_EQ(line(kind.column)->selectedText(), kind.shown);
         }
     }
 
