@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -267,6 +268,9 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
     Editor& editor = **found;
     const bool whole = watched == editor.widget();
     const QPointer alive(this);
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && counted(watched, editor, *static_cast<QMouseEvent*>(event)))
+        return true;
 
     switch (event->type()) {
     case QEvent::KeyPress: return whole && key_pressed(editor, *static_cast<QKeyEvent*>(event));
@@ -313,6 +317,46 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return !alive;
+}
+
+void EditingPresentation::count_click(const Editor& editor, const QMouseEvent& press) {
+    QWidget* widget = editor.widget();
+    QWidget* part = widget->childAt(widget->mapFromGlobal(press.globalPosition().toPoint()));
+    clicks_ = {part ? part : widget, press.timestamp(), press.globalPosition(), 1};
+}
+
+// Qt takes two presses at one spot for a double click only where both went to the same widget, and the first click
+// into a field that the view paints goes to the view, which then makes the editor and passes the press on: the field
+// would take the second click for a single one and the third for a double, and select a word where the operator asked
+// for all of the text. Counted here, every second click of a run is a double click and the one after it a triple, as
+// in a field that had the pointer from the start.
+bool EditingPresentation::counted(QObject* watched, Editor& editor, const QMouseEvent& press) {
+    if (recounting_ || press.button() != Qt::LeftButton || editor.kind() == Editor::Kind::check ||
+        editor.kind() == Editor::Kind::radio)
+        return false;
+    const bool next = clicks_.on == watched && press.timestamp() > 0 && clicks_.at > 0 &&
+                      press.timestamp() >= clicks_.at &&
+                      press.timestamp() - clicks_.at < quint64(QApplication::doubleClickInterval()) &&
+                      (press.globalPosition() - clicks_.where).manhattanLength() < QApplication::startDragDistance();
+    clicks_ = {watched, press.timestamp(), press.globalPosition(), next ? clicks_.count + 1 : 1};
+    const QEvent::Type as = clicks_.count % 2 == 0 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress;
+    // A double click that the window takes for itself, as 本次付款 takes what is owed, never reaches the field, which
+    // would then take the third click for a single one. A text of several lines takes its line, as Qt's own does.
+    const bool triple = clicks_.count > 1 && as == QEvent::MouseButtonPress && editor.kind() != Editor::Kind::lines;
+    if (press.type() == as && !triple)
+        return false;
+    QMouseEvent retyped(as, press.position(), press.scenePosition(), press.globalPosition(), press.button(),
+                        press.buttons(), press.modifiers(), press.pointingDevice());
+    retyped.setTimestamp(press.timestamp());
+    const QPointer alive(this);
+    recounting_ = true;
+    QApplication::sendEvent(watched, &retyped);
+    if (!alive)
+        return true;
+    recounting_ = false;
+    if (triple)
+        editor.select_all();
+    return true;
 }
 
 bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {

@@ -3,6 +3,8 @@
 #include "platform/views/editors/editor.h"
 #include "platform/views/presentation.h"
 
+#include <QPointer>
+
 // What the grid and the form have in common: how a value gets from an editor into its cell, the keys that move on, and
 // catching up with the store once for many changes.
 class EditingPresentation : public Presentation {
@@ -47,6 +49,10 @@ protected:
     // `columns` in the order that Tab visits them.
     QStringList in_tab_order(QStringList columns) const;
 
+    // A press that the view itself took, and that put `editor` where the pointer is: the first click of what may be a
+    // double or a triple click in it.
+    void count_click(const Editor& editor, const QMouseEvent& press);
+
     // A key in an editor that is not Enter, Tab or Esc; true if it is dealt with.
     virtual bool editor_key(QKeyEvent& key) = 0;
     // The focus has gone elsewhere, and the text was accepted.
@@ -62,6 +68,8 @@ private:
     bool key_pressed(Editor& editor, QKeyEvent& key);
     // The focus is leaving; false when the editor has taken it back.
     bool let_go(Editor& editor, Qt::FocusReason reason);
+    // Whether a press in an editor has been sent on as the click that it is in its run; true if it has.
+    bool counted(QObject* watched, Editor& editor, const QMouseEvent& press);
 
     std::vector<Editor*> editors_;
     Editor* active_ = nullptr;
@@ -78,4 +86,12 @@ private:
     // The text was taken as typed before the input method ended the composition, which it may still do with that text.
     bool taken_ = false;
     inline static bool sent_by_tab_ = true;
+    // The last press in an editor's part, and how many came before it in a run of clicks at that spot.
+    struct Clicks {
+        QPointer<QObject> on;
+        quint64 at = 0;
+        QPointF where;
+        int count = 0;
+    } clicks_;
+    bool recounting_ = false;
 };

@@ -574,6 +574,8 @@ private:
         pressed_ = mouse.type() == QEvent::MouseButtonRelease ? nullptr : to;
         QMouseEvent passed(mouse.type(), to->mapFrom(this, at), mouse.scenePosition(), mouse.globalPosition(),
                            mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
+        // The editor counts a double click by the time of each press.
+        passed.setTimestamp(mouse.timestamp());
         // What the editor does not take comes back to the form, which must not pass it on again.
         const QScopedValueRollback passing(passing_, true);
         QApplication::sendEvent(to, &passed);

@@ -287,6 +287,8 @@ void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
         return;
     const DataRow clicked = host().current();
     place_cursor(column, !selecting && !column.isEmpty());
+    if (!retired() && !twice && active() && active()->widget()->isVisible())
+        count_click(*active(), mouse);
     if (!retired() && !selecting && column == column_ && can_edit() && host().definition().column(column)->check)
         toggle();
     if (retired() || !clicked)

@@ -218,6 +218,8 @@ void PagePresentation::mouse_pressed(const QMouseEvent& mouse) {
     } else if (mouse.button() == Qt::LeftButton && row) {
         if (can_edit(field))
             place_cursor(field);
+        if (!retired() && mouse.type() == QEvent::MouseButtonPress && active() && active()->widget()->isVisible())
+            count_click(*active(), mouse);
         if (!retired() && field.same_as(cursor_) && can_edit(field) && is_check(field))
             toggle();
         report_click(mouse.type() == QEvent::MouseButtonDblClick ? Click::twice : Click::single, row, field.column);
