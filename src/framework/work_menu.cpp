@@ -125,7 +125,10 @@ bool m_work::allows(const QString& event) const {
         return false;
     const u_toolbar* toolbar = event.isEmpty() ? nullptr : sheet_->toolbar();
     const u_toolbutton* button = toolbar ? toolbar->button_for_event(button_event(event)) : nullptr;
-    return !button || (button->isEnabled() && button->isVisibleTo(toolbar));
+    // A sheet whose toolbar has no 新增 adds nothing, nor a copy: greyed, their items leave Ctrl+A to a text field.
+    if (!button)
+        return !toolbar || button_event(event) != "ue_action_new";
+    return button->isEnabled() && button->isVisibleTo(toolbar);
 }
 
 void m_work::send(const QString& event) {

@@ -8,7 +8,11 @@
 #include "support/office/office.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -672,6 +676,51 @@ TEST_F(Frame, NoKeyInReachIsGivenTwice) {
     on_each_item([&](const MenuItem& item, Window& front) {
         EXPECT_EQ(clashes(*front.window()), QStringList()) << item.window.toStdString();
     });
+}
+
+// Ctrl+A in a text field of a window of the menus is the window's 新增 where that starts something (a record, a window
+// or a box), and else selects the field's text, as in any field, so that what is typed next replaces it.
+TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
+    log_in();
+    const Window* frame = desk.window();
+    int fields = 0;
+    QStringList idle;
+    on_each_item([&](const MenuItem& item, Window& front) {
+        if (&front == frame)
+            return;
+        for (QLineEdit* line : front.findChildren<QLineEdit*>()) {
+            // The text of a drop-down or a date is its own: a list's entry, a day.
+            if (!line->isVisible() || !line->isEnabled() || line->isReadOnly() ||
+                !(line->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox*>(line->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+                continue;
+            // What it shows, else a text that it takes.
+            const QString shown = line->text();
+            if (shown.isEmpty() && (!line->inputMask().isEmpty() || line->validator()))
+                continue;
+            ++fields;
+            desk.run([&] {
+                line->setFocus(Qt::TabFocusReason);
+                if (shown.isEmpty())
+                    line->setText("1-10");
+                line->deselect();
+            });
+            desk.press(Qt::Key_A, Qt::ControlModifier);
+            if (desk.window() == &front && QApplication::focusWidget() == line) {
+                if (line->selectedText() != line->text())
+                    idle << item.window + " " + line->parentWidget()->objectName() + "." + line->objectName();
+                desk.run([&] { line->setText(shown); });
+                continue;
+            }
+            // It started something: a record, a window or a box, which the walk leaves as it found them.
+            desk.read_box();
+            while (desk.window() != &front && desk.window() != frame)
+                desk.close();
+            break;
+        }
+    });
+    EXPECT_GT(fields, 30);
+    EXPECT_EQ(idle.join('\n'), "");
 }
 
 TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIsPressed) {

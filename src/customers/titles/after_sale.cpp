@@ -64,7 +64,19 @@ void after_sale_sheet::filter_sales() {
     follow_sale();
 }
 
+void after_sale_sheet::start_at_search() {
+    search_->scope->setFocus();
+    follow_sale_in_toolbar();
+}
+
+void after_sale_sheet::follow_sale_in_toolbar() {
+    // A record is added to the sale in hand, and to none without one.
+    if (toolbar())
+        toolbar()->of_toolsetenabled("NEW", !sale().isEmpty());
+}
+
 void after_sale_sheet::follow_sale() {
+    follow_sale_in_toolbar();
     show_sale(sale());
     // Nothing of the sale shown waits to be saved.
     cycle().close_editing();

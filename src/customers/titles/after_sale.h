@@ -19,8 +19,8 @@ protected:
     // The search bar with its buttons, and the list.
     LayoutItem sales() const;
     // Once they are laid out: the operator starts from the search, which comes into sight where the page is short of
-    // room.
-    void start_at_search() { search_->scope->setFocus(); }
+    // room. No sale is in hand yet.
+    void start_at_search();
     // The list's current sale and its project; "" when none is listed.
     QString sale() const;
     QString sale_project() const;
@@ -45,6 +45,7 @@ private:
     void filter_sales();
     // Shows the list's current sale below, locked.
     void follow_sale();
+    void follow_sale_in_toolbar();
 
     const Sql which_sales_;
     DealSearch* search_;

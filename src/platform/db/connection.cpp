@@ -7,11 +7,13 @@ namespace {
 thread_local bool telling_of_wait = false;
 // The wait that every other on this thread is a part of, if any.
 thread_local const OneWait* one_wait = nullptr;
+thread_local bool reading_alone = false;
 
-void tell(const Wait& wait) noexcept {
+void tell(Wait wait) noexcept {
     if (!on_wait || telling_of_wait)
         return;
     telling_of_wait = true;
+    wait.reads = wait.reads || reading_alone;
     try {
         on_wait(wait);
     } catch (...) {
@@ -63,6 +65,14 @@ bool OneWait::is_under_way() {
 
 bool is_telling_of_wait() {
     return telling_of_wait;
+}
+
+ReadingAlone::ReadingAlone(bool reads) : before_(reading_alone) {
+    reading_alone = reads;
+}
+
+ReadingAlone::~ReadingAlone() {
+    reading_alone = before_;
 }
 
 std::optional<DateTime> stored_moment(std::string_view text) {

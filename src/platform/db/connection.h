@@ -121,6 +121,18 @@ void tell_of_wait(const Wait& wait) noexcept;
 // On_wait is being told, on this thread: no statement may start.
 bool is_telling_of_wait();
 
+// Every wait told on this thread within its scope is one of a statement that only reads, where `reads`.
+class ReadingAlone {
+public:
+    explicit ReadingAlone(bool reads);
+    ~ReadingAlone();
+    ReadingAlone(const ReadingAlone&) = delete;
+    ReadingAlone& operator=(const ReadingAlone&) = delete;
+
+private:
+    bool before_;
+};
+
 // Several waits for the server that the operator sees as one, on this thread, from its start to the end of its scope:
 // each is told as this one going on, which had already lasted `so_far.waited` and goes on to `so_far.bound`, and as
 // soon as it has begun. One that begins within another is a part of that one.

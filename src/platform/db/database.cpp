@@ -256,6 +256,8 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
     if (read_only && !is_query(statement))
         throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
     const auto traced = tracing(statement);
+    // A query within a transaction is a part of a save, which waits as that save.
+    const db::ReadingAlone reading(!transaction && is_query(statement));
     return alone([&](db::Connection& engine) { return engine.run(statement, options); });
 }
 
@@ -340,6 +342,7 @@ bool Database::exists(const Sql& select) {
 }
 
 std::vector<ResultColumn> Database::describe(const Sql& statement) {
+    const db::ReadingAlone reading(!state_->transaction && is_query(statement));
     return state_->attempt([&](db::Connection& engine) { return engine.describe(statement); });
 }
 
@@ -400,6 +403,7 @@ std::optional<Database::Stored> Database::stored(const QString& table, const QSt
     const qint64 most = stored_bound(table, column_of(table, column).name);
     if (most <= 0)
         throw DatabaseError(Cause::statement, QString("没有为 %1.%2 设定读取的上限。").arg(table, column));
+    const db::ReadingAlone reading(!state_->transaction);
     return state_->alone([&](db::Connection& engine) { return engine.stored(table, column, where, most); });
 }
 

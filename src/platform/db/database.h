@@ -121,6 +121,9 @@ struct Wait {
     // The answer came, or the desk gave up on it: the last time that the wait is told.
     bool over = false;
     Kind kind = Kind::answer;
+    // The statement that waits only reads, outside any transaction, as a report's or a list's: what it waits for is
+    // another desk's, and nothing of this desk's is being saved.
+    bool reads = false;
 };
 // Told of such a wait a few times a second, on the thread that waits, so that the windows can say so and go on
 // painting. A statement that it runs, or that a painting runs meanwhile, is refused with an empty text.

@@ -34,9 +34,12 @@ QString text_of(const db::Wait& wait, qint64 bound) {
             .arg(wait.server)
             .arg(bound);
     case another_save:
-        return QString(
-                   "其他用户正在保存，正在等待其保存完毕……\n%1这些数据正被其他用户保存；%2 秒内仍没有保存完毕时，本次"
-                   "操作将取消。")
+        // A report or a list that reads saves nothing of its own.
+        return QString(wait.reads
+                           ? "要查询的数据正被其他用户保存，正在等待其保存完毕……\n%1这些数据正被其他用户保存；%2 "
+                             "秒内仍没有保存完毕时，本次查询将取消。"
+                           : "其他用户正在保存，正在等待其保存完毕……\n%1这些数据正被其他用户保存；%2 秒内仍没有"
+                             "保存完毕时，本次操作将取消。")
             .arg(wait.server.isEmpty() ? QString() : QString("数据库服务器 %1 上的").arg(wait.server))
             .arg(bound);
     case outcome:

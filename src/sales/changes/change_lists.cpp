@@ -47,6 +47,9 @@ protected:
         hint_when_empty(*sales, "单击上方的“查找”列出销售记录，选中一笔后单击“新增”。");
         search->scope->fill(gs_sqxm("fds_xmbm"_sql));
         search->scope->pick("");
+        // A change is entered for the sale in hand, and for none without one.
+        sales->on_row_changed([this] { toolbar()->of_toolsetenabled("NEW", bool(sales->current())); });
+        toolbar()->of_toolsetenabled("NEW", false);
     }
 
 private:

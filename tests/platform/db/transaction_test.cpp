@@ -420,6 +420,38 @@ SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
     EXPECT_EQ(books(), 1);
 }
 
+// A lone query that waits for a table which another desk holds is told as a read, which saves nothing of this desk's;
+// the same query within a transaction waits as that transaction's save.
+SERVER_TEST_F(SlowAnswers, a_query_alone_waits_as_a_read) {
+    add_book("a");
+    for (const bool within_transaction : {false, true}) {
+        SCOPED_TRACE(within_transaction);
+        told.clear();
+        Database& other = other_desk();
+        std::promise<void> locked;
+        auto holding = std::async(std::launch::async, [&] {
+            other.transaction([&] {
+                other.execute("lock table book in access exclusive mode"_sql);
+                locked.set_value();
+                QThread::msleep(3'600);
+            });
+        });
+        locked.get_future().wait();
+        // As a list reads its rows, and as a report learns its columns first.
+        const auto query = [] {
+            EXPECT_EQ(sqlca.describe("select code from book"_sql).size(), 1U);
+            EXPECT_EQ(sqlca.value("select count(*) from book"_sql).integer(), 1);
+        };
+        const auto [failure, took] = failure_of([&] { within_transaction ? sqlca.transaction(query) : query(); });
+        holding.get();
+        EXPECT_FALSE(failure) << failure->reason().toStdString();
+        const auto waiting = std::ranges::find(told, db::Wait::Kind::another_save, &db::Wait::kind);
+        ASSERT_NE(waiting, told.end());
+        EXPECT_GE(waiting->waited, 3s);
+        EXPECT_TRUE(std::ranges::all_of(told, [&](const db::Wait& wait) { return wait.reads == !within_transaction; }));
+    }
+}
+
 // Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
 // is kept, and the next statement connects again.
 SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bound) {

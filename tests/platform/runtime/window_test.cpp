@@ -580,21 +580,24 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
     const struct {
         db::Wait::Kind kind;
         const char* first_line;
+        bool reads = false;
+        const char* last_words = "本次操作将取消。";
     } kinds[] = {
         {answer, "数据库服务器 127.0.0.1:5432 没有应答，正在等待……"},
         {connection, "正在连接数据库服务器 127.0.0.1:5432，它没有应答，正在等待……"},
         {another_save, "其他用户正在保存，正在等待其保存完毕……"},
-        {outcome, "保存时数据库服务器 127.0.0.1:5432 没有应答，正在查询是否已保存……"},
+        {another_save, "要查询的数据正被其他用户保存，正在等待其保存完毕……", true, "本次查询将取消。"},
+        {outcome, "保存时数据库服务器 127.0.0.1:5432 没有应答，正在查询是否已保存……", false, "将不再等待。"},
     };
     // Widths a few pixels apart, as the text's own measure and the label's may differ by a little.
     for (int width = 300; width <= 420; width += 5)
-        for (const auto& [kind, first_line] : kinds)
+        for (const auto& [kind, first_line, reads, last_words] : kinds)
             desk.run([&] {
                 if (small->width() != width) {
                     db::on_wait({.over = true});
                     small->resize(width, 260);
                 }
-                db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind});
+                db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind, .reads = reads});
                 const auto* bar = small->findChild<QProgressBar*>();
                 ASSERT_TRUE(bar);
                 const QWidget* panel = bar->parentWidget();
@@ -602,6 +605,7 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
                 const auto* line = panel->findChild<QLabel*>();
                 const auto words = [](QString text) { return text.remove(u'\n').remove(u' '); };
                 EXPECT_TRUE(words(line->text()).startsWith(words(first_line))) << line->text().toStdString();
+                EXPECT_TRUE(words(line->text()).endsWith(words(last_words))) << line->text().toStdString();
                 EXPECT_TRUE(line->wordWrap());
                 EXPECT_GE(line->height(), line->heightForWidth(line->width())) << first_line << width;
                 const QStringList lines = line->text().split(u'\n');

@@ -1,4 +1,6 @@
+#include "controls/toolbar/toolbar.h"
 #include "framework/parameters.h"
+#include "framework/sheet.h"
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "sales/changes/change_record.h"
@@ -343,16 +345,19 @@ DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
         {"w_xs_tfcl", {"张三"}}, {"w_xs_hfcl", {"王五"}}, {"w_xs_ecjy", {"赵六"}}};
     for (const auto& [list, names] : lists) {
         desk.open(list);
+        const u_toolbutton& add = *dynamic_cast<wroot_sheet&>(*desk.window()).toolbar()->button("NEW");
+        EXPECT_FALSE(add.isEnabled());
         desk.click("cb_3");
         EXPECT_THAT(listed("dw_1"), ElementsAre("孙七"));
+        EXPECT_TRUE(add.isEnabled());
         desk.fill("uo_4", "2024-03-01");
         desk.fill("uo_5", "2024-03-01");
         desk.click("cb_1");
         EXPECT_EQ(listed("dw_2"), names) << list;
-        // Nothing is done to a sale that is no longer listed.
+        // Nothing is done to a sale that is no longer listed: 新增 is greyed.
         desk.fill("uo_2", "999");
         desk.click("cb_3");
-        desk.click("新增");
+        EXPECT_FALSE(add.isEnabled());
         EXPECT_EQ(desk.window_class(), list);
         desk.close();
     }
