@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -869,6 +870,87 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
     ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
     EXPECT_EQ(panes_and_cursor(*desk.window()), before);
     EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
+}
+
+// Every window of the menus, its cursor moved on from where it opened, has it back where it was left when its page
+// comes to the front again: by its tab, by Ctrl+Tab, after a box over it and after another window of the desk.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_cursor_while_behind_another_page,
+           Engine::sqlite) {
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        // Those that the frame takes in as its pages.
+        if (!qobject_cast<const QMdiSubWindow*>(window.parentWidget()))
+            return;
+        const auto in_a_typed_list = [] {
+            for (const QWidget* inner = QApplication::focusWidget(); inner; inner = inner->parentWidget())
+                if (const auto* list = dynamic_cast<const DataWindow*>(inner))
+                    return list->definition().style != Style::form && !list->is_read_only();
+            return false;
+        };
+        const std::pair<const char*, std::function<void()>> leavings[] = {
+            {"by its tab",
+             [&] {
+                 // The frame's own tabs: 项目资料 has tabs of its own, the first of them named as its page.
+                 auto* bar = find_window("w_frame")->findChild<QMdiArea*>()->findChild<QTabBar*>(
+                     QString(), Qt::FindDirectChildrenOnly);
+                 for (const int tab : {0, bar->currentIndex()})
+                     desk.run([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center()); });
+             }},
+            {"by Ctrl+Tab",
+             [&] {
+                 // A list that takes typing keeps Ctrl+Tab to leave by, as F1 says.
+                 if (in_a_typed_list())
+                     return;
+                 desk.press(Qt::Key_Tab, Qt::ControlModifier);
+                 desk.press(Qt::Key_Tab, Qt::ControlModifier);
+             }},
+            {"after a box",
+             [&] {
+                 desk.run([&] {
+                     QTimer::singleShot(0, &window, [&] { QMessageBox::information(&window, "提示", "已保存。"); });
+                 });
+                 desk.close_box("已保存。");
+                 // The window manager gives the frame back its keyboard a moment later, at times not before it is
+                 // asked to, as the operator would by a click.
+                 Window* frame = find_window("w_frame");
+                 if (!QTest::qWaitForWindowActive(frame, 1000))
+                     desk.run([&] { frame->activateWindow(); });
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+             }},
+            {"after another window",
+             [&] {
+                 Window* frame = find_window("w_frame");
+                 desk.run([&] {
+                     elsewhere.show();
+                     elsewhere.activateWindow();
+                 });
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+                 desk.run([&] {
+                     elsewhere.hide();
+                     frame->activateWindow();
+                 });
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+             }},
+        };
+        // Where it opens and at each of the next stops of Tab.
+        for (int stop = 0; stop < 6; ++stop) {
+            const QWidget* cursor = QApplication::focusWidget();
+            if (!cursor || !window.isAncestorOf(cursor))
+                return;
+            const QString before = desk.focused();
+            for (const auto& [way, leave] : leavings) {
+                leave();
+                if (desk.window() != &window)
+                    return ADD_FAILURE() << item.window.toStdString() << " " << way << ": "
+                                         << desk.window_class().toStdString() << " in front";
+                EXPECT_EQ(desk.focused(), before) << item.window.toStdString() << " " << way;
+            }
+            desk.press(Qt::Key_Tab);
+        }
+    });
 }
 
 // Where `widget` stands in its window, as the operator sees it.
