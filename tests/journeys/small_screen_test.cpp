@@ -791,6 +791,21 @@ QString panes_and_cursor(const Window& window) {
 // taken again stands as the operator left it: the cursor where it was, and the panes as they were, whether the list
 // that yields had folded or he had searched it into sight. The cursor coming back is not the operator moving into the
 // list.
+// Another window of the desk takes the keyboard, and then the frame again.
+void to_another_window_and_back(Desk& desk, QWidget& elsewhere) {
+    Window* frame = find_window("w_frame");
+    desk.run([&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    desk.run([&] {
+        elsewhere.hide();
+        frame->activateWindow();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+}
+
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_it_was_left, Engine::sqlite) {
     QWidget elsewhere;
     elsewhere.resize(200, 100);
@@ -820,20 +835,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
              ASSERT_EQ(desk.window_class(), "w_help");
              desk.press(Qt::Key_Escape);
          }},
-        {"for another window",
-         [&](const QString&) {
-             Window* frame = find_window("w_frame");
-             desk.run([&] {
-                 elsewhere.show();
-                 elsewhere.activateWindow();
-             });
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-             desk.run([&] {
-                 elsewhere.hide();
-                 frame->activateWindow();
-             });
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-         }},
+        {"for another window", [&](const QString&) { to_another_window_and_back(desk, elsewhere); }},
     };
     for (const char* sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_ajbl", "w_cw_cwsk"}) {
         desk.open(sheet);
@@ -920,20 +922,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_cursor
                      desk.run([&] { frame->activateWindow(); });
                  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
              }},
-            {"after another window",
-             [&] {
-                 Window* frame = find_window("w_frame");
-                 desk.run([&] {
-                     elsewhere.show();
-                     elsewhere.activateWindow();
-                 });
-                 ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-                 desk.run([&] {
-                     elsewhere.hide();
-                     frame->activateWindow();
-                 });
-                 ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-             }},
+            {"after another window", [&] { to_another_window_and_back(desk, elsewhere); }},
         };
         // Where it opens and at each of the next stops of Tab.
         for (int stop = 0; stop < 6; ++stop) {
@@ -951,6 +940,43 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_cursor
             desk.press(Qt::Key_Tab);
         }
     });
+}
+
+// In every window of the menus, each row of tabs in sight turns by Ctrl+PageDown and Ctrl+PageUp from the control that
+// the keyboard stops at on its page, to the next page that may be taken and back, the cursor on the page turned to;
+// Ctrl+Tab stays the frame's.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_windows_tabs_turn_by_ctrl_and_page_down_or_up,
+           Engine::sqlite) {
+    int turned = 0;
+    on_each_item([&](const MenuItem& item, Window& window) {
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            std::vector<int> open;
+            for (int page = 0; page < tabs->count(); ++page)
+                if (tabs->isTabEnabled(page) && tabs->widget(page)->isEnabled())
+                    open.push_back(page);
+            const auto at = std::ranges::find(open, tabs->currentIndex());
+            if (open.size() < 2 || at == open.end())
+                continue;
+            const std::string where = item.window.toStdString() + " " + tabs->objectName().toStdString();
+            const int from = *at;
+            const int next = at + 1 == open.end() ? open.front() : *(at + 1);
+            desk.run([&] { layout_widgets::stop_at(*tabs)->setFocus(Qt::TabFocusReason); });
+            const bool on_the_tabs = QApplication::focusWidget() == tabs->tabBar();
+            desk.press(Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_EQ(tabs->currentIndex(), next) << where;
+            // On the first stop of the page, where it opens, or on the tabs where it was.
+            const QWidget* stop = on_the_tabs ? tabs->tabBar() : layout_widgets::stop_at(*tabs);
+            const QWidget* cursor = QApplication::focusWidget();
+            EXPECT_TRUE(cursor == stop || stop->isAncestorOf(cursor)) << where << " " << desk.focused().toStdString();
+            desk.press(Qt::Key_PageUp, Qt::ControlModifier);
+            EXPECT_EQ(tabs->currentIndex(), from) << where;
+            ++turned;
+        }
+    });
+    // 销售登记, 客户入会登记, 客户管理's two rows and 用户权限 at the least.
+    EXPECT_GE(turned, 5);
 }
 
 // Where `widget` stands in its window, as the operator sees it.
