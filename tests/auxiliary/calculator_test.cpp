@@ -1,3 +1,4 @@
+#include "support/desk/desk.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -38,6 +39,7 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     EXPECT_EQ(schedule.total("hk_je"), 200000);
     EXPECT_EQ(schedule.total("hk_lv"), 235552.70_d);
     EXPECT_EQ(schedule.total("hk_ze"), 435552.70_d);
+    EXPECT_EQ(painted_totals(schedule), "合 计：200000.00235552.70435552.70");
     // A figure changed after the sums is not what the paper says they were worked out from.
     desk.fill("dw_1", {{"aj_je", "90000"}});
     desk.click("打印(&P)");

@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -790,6 +791,21 @@ QString panes_and_cursor(const Window& window) {
 // taken again stands as the operator left it: the cursor where it was, and the panes as they were, whether the list
 // that yields had folded or he had searched it into sight. The cursor coming back is not the operator moving into the
 // list.
+// Another window of the desk takes the keyboard, and then the frame again.
+void to_another_window_and_back(Desk& desk, QWidget& elsewhere) {
+    Window* frame = find_window("w_frame");
+    desk.run([&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    desk.run([&] {
+        elsewhere.hide();
+        frame->activateWindow();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+}
+
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_it_was_left, Engine::sqlite) {
     QWidget elsewhere;
     elsewhere.resize(200, 100);
@@ -819,20 +835,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
              ASSERT_EQ(desk.window_class(), "w_help");
              desk.press(Qt::Key_Escape);
          }},
-        {"for another window",
-         [&](const QString&) {
-             Window* frame = find_window("w_frame");
-             desk.run([&] {
-                 elsewhere.show();
-                 elsewhere.activateWindow();
-             });
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-             desk.run([&] {
-                 elsewhere.hide();
-                 frame->activateWindow();
-             });
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-         }},
+        {"for another window", [&](const QString&) { to_another_window_and_back(desk, elsewhere); }},
     };
     for (const char* sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_ajbl", "w_cw_cwsk"}) {
         desk.open(sheet);
@@ -869,6 +872,111 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
     ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
     EXPECT_EQ(panes_and_cursor(*desk.window()), before);
     EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
+}
+
+// Every window of the menus, its cursor moved on from where it opened, has it back where it was left when its page
+// comes to the front again: by its tab, by Ctrl+Tab, after a box over it and after another window of the desk.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_cursor_while_behind_another_page,
+           Engine::sqlite) {
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    on_each_item([&](const MenuItem& item, Window& window) {
+        if (&window == find_window("w_frame") || window.traits().modal)
+            return;
+        // Those that the frame takes in as its pages.
+        if (!qobject_cast<const QMdiSubWindow*>(window.parentWidget()))
+            return;
+        const auto in_a_typed_list = [] {
+            for (const QWidget* inner = QApplication::focusWidget(); inner; inner = inner->parentWidget())
+                if (const auto* list = dynamic_cast<const DataWindow*>(inner))
+                    return list->definition().style != Style::form && !list->is_read_only();
+            return false;
+        };
+        const std::pair<const char*, std::function<void()>> leavings[] = {
+            {"by its tab",
+             [&] {
+                 // The frame's own tabs: 项目资料 has tabs of its own, the first of them named as its page.
+                 auto* bar = find_window("w_frame")->findChild<QMdiArea*>()->findChild<QTabBar*>(
+                     QString(), Qt::FindDirectChildrenOnly);
+                 for (const int tab : {0, bar->currentIndex()})
+                     desk.run([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center()); });
+             }},
+            {"by Ctrl+Tab",
+             [&] {
+                 // A list that takes typing keeps Ctrl+Tab to leave by, as F1 says.
+                 if (in_a_typed_list())
+                     return;
+                 desk.press(Qt::Key_Tab, Qt::ControlModifier);
+                 desk.press(Qt::Key_Tab, Qt::ControlModifier);
+             }},
+            {"after a box",
+             [&] {
+                 desk.run([&] {
+                     QTimer::singleShot(0, &window, [&] { QMessageBox::information(&window, "提示", "已保存。"); });
+                 });
+                 desk.close_box("已保存。");
+                 // The window manager gives the frame back its keyboard a moment later, at times not before it is
+                 // asked to, as the operator would by a click.
+                 Window* frame = find_window("w_frame");
+                 if (!QTest::qWaitForWindowActive(frame, 1000))
+                     desk.run([&] { frame->activateWindow(); });
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+             }},
+            {"after another window", [&] { to_another_window_and_back(desk, elsewhere); }},
+        };
+        // Where it opens and at each of the next stops of Tab.
+        for (int stop = 0; stop < 6; ++stop) {
+            const QWidget* cursor = QApplication::focusWidget();
+            if (!cursor || !window.isAncestorOf(cursor))
+                return;
+            const QString before = desk.focused();
+            for (const auto& [way, leave] : leavings) {
+                leave();
+                if (desk.window() != &window)
+                    return ADD_FAILURE() << item.window.toStdString() << " " << way << ": "
+                                         << desk.window_class().toStdString() << " in front";
+                EXPECT_EQ(desk.focused(), before) << item.window.toStdString() << " " << way;
+            }
+            desk.press(Qt::Key_Tab);
+        }
+    });
+}
+
+// In every window of the menus, each row of tabs in sight turns by Ctrl+PageDown and Ctrl+PageUp from the control that
+// the keyboard stops at on its page, to the next page that may be taken and back, the cursor on the page turned to;
+// Ctrl+Tab stays the frame's.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_windows_tabs_turn_by_ctrl_and_page_down_or_up,
+           Engine::sqlite) {
+    int turned = 0;
+    on_each_item([&](const MenuItem& item, Window& window) {
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            std::vector<int> open;
+            for (int page = 0; page < tabs->count(); ++page)
+                if (tabs->isTabEnabled(page) && tabs->widget(page)->isEnabled())
+                    open.push_back(page);
+            const auto at = std::ranges::find(open, tabs->currentIndex());
+            if (open.size() < 2 || at == open.end())
+                continue;
+            const std::string where = item.window.toStdString() + " " + tabs->objectName().toStdString();
+            const int from = *at;
+            const int next = at + 1 == open.end() ? open.front() : *(at + 1);
+            desk.run([&] { layout_widgets::stop_at(*tabs)->setFocus(Qt::TabFocusReason); });
+            const bool on_the_tabs = QApplication::focusWidget() == tabs->tabBar();
+            desk.press(Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_EQ(tabs->currentIndex(), next) << where;
+            // On the first stop of the page, where it opens, or on the tabs where it was.
+            const QWidget* stop = on_the_tabs ? tabs->tabBar() : layout_widgets::stop_at(*tabs);
+            const QWidget* cursor = QApplication::focusWidget();
+            EXPECT_TRUE(cursor == stop || stop->isAncestorOf(cursor)) << where << " " << desk.focused().toStdString();
+            desk.press(Qt::Key_PageUp, Qt::ControlModifier);
+            EXPECT_EQ(tabs->currentIndex(), from) << where;
+            ++turned;
+        }
+    });
+    // 销售登记, 客户入会登记, 客户管理's two rows and 用户权限 at the least.
+    EXPECT_GE(turned, 5);
 }
 
 // Where `widget` stands in its window, as the operator sees it.

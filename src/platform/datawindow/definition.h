@@ -216,6 +216,10 @@ struct Definition {
 
     std::vector<QStringList> header, footer;
     std::vector<GroupDef> groups;
+    // The label of the totals after the last row, on the screen, in a list's print and in its export: "合计" where it
+    // gives none. A grid shows the one given right-aligned before the first total.
+    QString trailer;
+    QString trailer_text() const { return trailer.isEmpty() ? QStringLiteral("合计") : trailer; }
     Paper paper;
     // The height of each band, indexed by Band.
     std::array<double, 4> bands{};

@@ -382,6 +382,7 @@ const Properties<Definition>& properties() {
         PROPERTY(header),
         PROPERTY(footer),
         PROPERTY(groups),
+        PROPERTY(trailer),
         PROPERTY(paper),
         PROPERTY(bands),
         by_name("objects", &Owner::objects, new_object),

@@ -4,10 +4,12 @@
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
+#include <vector>
 
 namespace {
 
@@ -21,15 +23,21 @@ public:
         return mdiArea() ? wanted.boundedTo(mdiArea()->viewport()->size()) : wanted;
     }
 
-    // As it goes behind another page.
-    void keep_cursor() { cursor_ = widget() ? widget()->focusWidget() : nullptr; }
+    // Where the keyboard was: kept as it leaves the page, from the control that had it, and as the page goes behind
+    // another, from the one that Qt keeps as the page's where there is one still (a form's field puts its editor away
+    // as the cursor leaves it, and Qt forgets it then). As the page comes back, Qt gives the keyboard to a control of
+    // its own choosing before the page takes it back.
+    void keep_cursor(QWidget* control) {
+        cursor_.clear();
+        for (; control && control != this; control = control->parentWidget())
+            cursor_.emplace_back(control);
+    }
 
-    // Qt gives it back only to a control that still shows, and else to the page or to its first control. A form's
-    // field puts its editor away as the cursor leaves it: the form, which has the cursor in its stead, takes it back
-    // to that field.
+    // The control that had the keyboard, or else the nearest that holds it and still shows and takes the keyboard: a
+    // form that had its field's editor takes the cursor back to that field.
     void take_cursor_back() {
-        for (QWidget* control = cursor_; control && control != this; control = control->parentWidget()) {
-            if (control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+        for (QWidget* control : cursor_) {
+            if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
                 if (!control->hasFocus())
                     control->setFocus(Qt::ActiveWindowFocusReason);
                 return;
@@ -56,7 +64,8 @@ protected:
     }
 
 private:
-    QPointer<QWidget> cursor_;
+    // From the control up to the page.
+    std::vector<QPointer<QWidget>> cursor_;
 };
 
 } // namespace
@@ -78,6 +87,15 @@ SheetPages::SheetPages() {
                                 "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
                             .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* page) { follow_front(page); });
+    // As the keyboard leaves a page, for another page, a box or another window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        for (QWidget* holder = old; holder; holder = holder->parentWidget())
+            if (auto* page = dynamic_cast<Page*>(holder); page && page->mdiArea() == this) {
+                if (!page->isAncestorOf(now))
+                    page->keep_cursor(old);
+                return;
+            }
+    });
 }
 
 QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, const QIcon& picture) {
@@ -126,8 +144,9 @@ QMdiSubWindow* SheetPages::add_home(QWidget* content, const QString& title, cons
 }
 
 void SheetPages::follow_front(QMdiSubWindow* page) {
-    if (auto* left = dynamic_cast<Page*>(front_.data()); left && left != page)
-        left->keep_cursor();
+    if (auto* left = dynamic_cast<Page*>(front_.data());
+        left && left != page && left->widget() && left->widget()->focusWidget())
+        left->keep_cursor(left->widget()->focusWidget());
     front_ = page;
     fill_front();
     if (auto* back = dynamic_cast<Page*>(page))

@@ -2,8 +2,10 @@
 
 #include "platform/runtime/layout.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -17,7 +19,52 @@ struct TabFrame : QTabWidget {
     using QTabWidget::initStyleOption;
 };
 
+// Takes the keys before the control that has the keyboard, as a list would take PageDown for its rows.
+class TabsByKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        for (QWidget* holder = control; holder; holder = holder->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(holder); tabs && tabs->count() > 1)
+                return turn(*tabs, key->key() == Qt::Key_PageDown ? 1 : -1, control == tabs->tabBar());
+        return false;
+    }
+
+private:
+    // From a control of the page, the cursor goes on to the first stop of the page turned to, as a page opens; on the
+    // tabs it stays.
+    static bool turn(QTabWidget& tabs, int by, bool on_the_tabs) {
+        const int count = tabs.count();
+        for (int step = 1; step < count; ++step)
+            if (const int page = ((tabs.currentIndex() + by * step) % count + count) % count;
+                tabs.isTabEnabled(page) && tabs.isTabVisible(page) && tabs.widget(page)->isEnabled()) {
+                tabs.setCurrentIndex(page);
+                if (!on_the_tabs)
+                    stop_at(tabs)->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        return false;
+    }
+};
+
 } // namespace
+
+void turn_tabs_by_keys() {
+    static auto* const turning = [] {
+        auto* filter = new TabsByKeys(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(turning);
+}
 
 TabsBeside::TabsBeside(QTabWidget* tabs, QWidget* beside) : tabs_(tabs), beside_(beside) {
     auto* column = new QVBoxLayout(this);

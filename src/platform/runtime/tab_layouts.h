@@ -30,6 +30,11 @@ private:
     static void place(QTabWidget& tabs);
 };
 
+// From any control of a window's tab pages or from their tabs, Ctrl+PageDown turns to the next page that may be taken
+// and Ctrl+PageUp to the one before, round from the last to the first; the innermost tab widget takes them. Ctrl+Tab
+// stays the frame's, which turns its own pages by it.
+void turn_tabs_by_keys();
+
 // Tab pages with controls beside their tabs, at the corner, where both fit on the tabs' line; else the controls go on a
 // line of their own above, at the right, so that no tab is out of sight behind them.
 class TabsBeside final : public QWidget {

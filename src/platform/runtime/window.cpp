@@ -3,6 +3,7 @@
 #include "platform/runtime/disposal.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/tab_layouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,6 +109,7 @@ Window::Window(WindowTraits traits) : is_mkid(traits.module), traits_(std::move(
         opening->window = this;
     setWindowTitle(traits_.title);
     handle("ue_help", [this] { ue_help(); });
+    layout_widgets::turn_tabs_by_keys();
 }
 
 Window::~Window() {

@@ -106,7 +106,7 @@ FileTable rows_of(const DataStore& store, bool with_groups) {
             table.rows.push_back(totals_of(store, columns, group_text(store, line), line.scope()));
     }
     if (totals && store.row_count() > 0)
-        table.footer.push_back(totals_of(store, columns, "合计", {}));
+        table.footer.push_back(totals_of(store, columns, store.definition().trailer_text(), {}));
     return table;
 }
 

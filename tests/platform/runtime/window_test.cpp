@@ -1185,6 +1185,50 @@ TEST(Layouts, a_page_with_tabs_starts_on_the_first_field_of_the_tab_in_front) {
     EXPECT_EQ(layout_widgets::stop_at(*schedule), schedule);
 }
 
+// A window's tabs turn by Ctrl+PageDown and Ctrl+PageUp from a field of their pages or from the tabs, past a page that
+// may not be taken and round from the last to the first; from a field the cursor goes to the first of the page turned
+// to. Elsewhere, and without Ctrl, the keys are the control's.
+TEST(Layouts, a_windows_tabs_turn_by_ctrl_and_page_down_or_up) {
+    w_sheet window;
+    auto* tabs = new QTabWidget;
+    auto* schedule = new QLineEdit;
+    auto* signing = new QLineEdit;
+    auto* rights = new QLineEdit;
+    auto* search = new QLineEdit;
+    Column{search, Tabs{tabs, {{"付款事件", schedule}, {"签约信息", signing}, {"折扣权限", rights}}}}.fill(&window);
+    tabs->widget(1)->setEnabled(false);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    schedule->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int front;
+        QWidget* cursor;
+    } presses[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 2, rights},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0, schedule},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2, rights},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0, schedule},
+        {Qt::Key_PageDown, Qt::NoModifier, 0, schedule},
+        {Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier, 0, schedule},
+    };
+    for (const auto& [key, modifiers, front, cursor] : presses) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(tabs->currentIndex(), front) << key << " " << modifiers;
+        EXPECT_EQ(QApplication::focusWidget(), cursor) << key << " " << modifiers;
+    }
+    // On the tabs, the cursor stays there.
+    tabs->tabBar()->setFocus();
+    QTest::keyClick(tabs->tabBar(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
 // window, as another window goes, is not the operator moving in: the list stays folded until he does. A click into the
 // form that yielded to it, which shows what he clicked, leaves the panes as they stand.

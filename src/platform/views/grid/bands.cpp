@@ -85,7 +85,17 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setPen(look::text);
 
     const QRect cells = table_.cells()->geometry();
-    painter.drawText(QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计");
+    if (const Definition& definition = table_.host().definition(); definition.trailer.isEmpty()) {
+        painter.drawText(QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, definition.trailer_text());
+    } else {
+        // Its own label stands under the columns before the first total, against it.
+        int before = 0;
+        while (before < totals_.size() && totals_[before].isEmpty())
+            ++before;
+        const int end = cells.left() + (before < totals_.size() ? table_.x_of(before) : cells.width());
+        painter.drawText(QRect(0, 1, std::max(end - GridTable::padding, 0), height() - 1),
+                         Qt::AlignRight | Qt::AlignVCenter, definition.trailer);
+    }
     painter.translate(cells.left(), 0);
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {

@@ -192,7 +192,7 @@ void Report::paint(QPainter& painter, const Strip& strip, const Run& run, int pa
     y += over_height_ + heading_height_;
     for (int i = run.first; const double height : run.heights) {
         if (i == lines_.count())
-            paint_totals(painter, strip, y, height, "合计", {});
+            paint_totals(painter, strip, y, height, table_.definition().trailer_text(), {});
         else if (const Line line = lines_[i]; line.kind == Line::Kind::row)
             paint_row(painter, strip, y, height, line.first_row,
                       i == run.first || lines_[i - 1].kind != Line::Kind::row);
