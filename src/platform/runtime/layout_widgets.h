@@ -22,10 +22,13 @@ inline constexpr int gap = 6;
 // what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
 // never goes onto more lines.
 //
-// Where the room is too small for the least of every pane, the panes that yield share what the others leave, by
-// their shares, and one left less than a third of its least folds; they take their shares again once there is room
-// for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
-// drag a folded one open; what he drags stays as he left it until the splitter is resized.
+// Where the room is too small for the least of every pane, each that holds lists is owed the room of the rows that they
+// hold, five at most and one at least. The others keep their least, but give up the rows that their lists do not hold,
+// once they hold some, as far as the panes that yield lack the room of theirs; those share what is left by their
+// shares, each at least a row of each of its lists, and fold, the one with the smallest share first, only where even
+// that does not fit. They take their shares again once there is room for all. The splitter asks for no room for them.
+// Its panes may then all be folded by the operator, so that he can drag a folded one open; what he drags stays as he
+// left it until the splitter is resized.
 //
 // Where each pane has room for its least but the fields of the one worked in are short of theirs, the lists of every
 // pane give them the room of rows that they do not hold, one kept, as many as the fields lack; they have those rows

@@ -315,58 +315,80 @@ void Splitter::yield_room() {
             sizes[wanting] += std::max(left, 0);
     }
     if (short_of_room) {
-        // The others keep their least, and those that yield share what is left. One that would have less than half
-        // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
-        // of the others once none is left.
-        const int left = std::max(spare, 0);
+        // Each pane that holds lists is owed the room of the rows that they hold, five at most and one at least, and
+        // no less than its floor, a row of each with its headings and totals and the bar of its fields; one that holds
+        // none, as a graph, half of its least. The others keep their least; but once their lists hold rows, they give
+        // up those that they do not hold as far as those that yield lack what they are owed, unless their own fields
+        // scroll, which have those rows first (below), so that a list searched into keeps the room that it fills. Those
+        // that yield share what is left by their shares, each no less than its floor, and one folds, the one with the
+        // smallest share first, only where the floors of those left open do not fit; its part goes to the rest, or to
+        // the first of the others once none is left. All of it follows from what the lists hold and the room of the
+        // splitter, never from the sizes that it gave last.
+        int left = std::max(spare, 0);
         int keeping = -1;
+        QList<int> floors(count(), 0), owed(count(), 0);
         for (int pane = 0; pane < count(); ++pane) {
             sizes[pane] = yields(pane) ? 0 : least(pane);
-            if (keeping < 0 && !yields(pane) && !widget(pane)->isHidden())
+            if (widget(pane)->isHidden())
+                continue;
+            const int lowest = floor(pane);
+            floors[pane] = lowest > 0 ? lowest : yields(pane) ? (least(pane) + 1) / 2 : 0;
+            owed[pane] = lowest > 0 ? std::clamp(held_room(pane), lowest, std::max(least(pane), lowest)) : floors[pane];
+            if (keeping < 0 && !yields(pane))
                 keeping = pane;
         }
         std::vector<int> open = yielding;
         std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
-        // Each keeps at least the bar of its fields and a row of each of its lists, whose totals would else be drawn
-        // over their headings: one whose share is less has that, and the rest share what is left.
-        QList<int> floors(count(), 0);
+        const auto holds_rows = [&](int pane) {
+            const QList<const QWidget*> inner = widget(pane)->findChildren<const QWidget*>();
+            return std::ranges::any_of(inner, [&](const QWidget* each) {
+                const auto* list = dynamic_cast<const KeepsRows*>(each);
+                return list && each->isVisibleTo(widget(pane)) && list->rows_held() > 0;
+            });
+        };
+        int lacking = -left;
         for (const int pane : open)
-            floors[pane] = floor(pane);
-        const auto given_to = [&](const std::vector<int>& panes) {
-            QList<int> given(count(), 0);
-            std::vector<int> sharing = panes;
-            int room = left;
-            const auto shares_of = [&] {
-                qint64 shares = 0;
-                for (const int pane : sharing)
-                    shares += shares_.value(pane);
-                return shares;
-            };
-            for (bool raised = true; raised;) {
-                const qint64 shares = std::max(shares_of(), qint64(1));
-                const auto short_of_floor = std::ranges::find_if(
-                    sharing, [&](int pane) { return room * shares_.value(pane) / shares < floors[pane]; });
-                raised = short_of_floor != sharing.end();
-                if (raised) {
-                    given[*short_of_floor] = floors[*short_of_floor];
-                    room -= floors[*short_of_floor];
-                    sharing.erase(short_of_floor);
+            lacking += owed[pane];
+        for (int pane = 0; pane < count() && lacking > 0; ++pane)
+            if (!yields(pane) && !widget(pane)->isHidden() && floors[pane] > 0 && holds_rows(pane) &&
+                fields_wanting(pane) == 0)
+                if (const int unheld = std::min(sizes[pane] - owed[pane], lacking); unheld > 0) {
+                    sizes[pane] -= unheld;
+                    left += unheld;
+                    lacking -= unheld;
+                    lent[pane] = true;
                 }
-            }
-            for (qint64 shares = shares_of(); const int pane : sharing)
-                given[pane] = shares > 0 ? static_cast<int>(std::max(room, 0) * shares_.value(pane) / shares) : 0;
-            return given;
+        const auto floors_of = [&](const std::vector<int>& panes) {
+            int total = 0;
+            for (const int pane : panes)
+                total += floors[pane];
+            return total;
         };
-        QList<int> given = given_to(open);
-        const auto folds = [&](int pane) {
-            int floors_open = 0;
-            for (const int each : open)
-                floors_open += floors[each];
-            return 2 * given[pane] < least(pane) || floors_open > left;
-        };
-        while (keeping >= 0 && std::ranges::any_of(open, folds)) {
+        while (keeping >= 0 && !open.empty() && floors_of(open) > left)
             open.erase(open.begin());
-            given = given_to(open);
+        // One that would have less than its floor by its share has that, and the rest share what is left.
+        QList<int> given(count(), 0);
+        std::vector<int> sharing = open;
+        for (int room = left;;) {
+            qint64 shares = 0;
+            for (const int pane : sharing)
+                shares += shares_.value(pane);
+            const auto short_of_floor = std::ranges::find_if(sharing, [&](int pane) {
+                return room * shares_.value(pane) / std::max(shares, qint64(1)) < floors[pane];
+            });
+            if (short_of_floor == sharing.end()) {
+                // Each its share of what is left, so that none of it is lost to rounding.
+                for (const int pane : sharing) {
+                    given[pane] =
+                        static_cast<int>(std::max(room, 0) * shares_.value(pane) / std::max(shares, qint64(1)));
+                    room -= given[pane];
+                    shares -= shares_.value(pane);
+                }
+                break;
+            }
+            given[*short_of_floor] = floors[*short_of_floor];
+            room -= floors[*short_of_floor];
+            sharing.erase(short_of_floor);
         }
         for (const int pane : open)
             sizes[pane] = given[pane];
@@ -395,8 +417,7 @@ void Splitter::yield_room() {
             sizes[shown] = glimpse_;
             for (const int pane : open)
                 if (pane != shown) {
-                    const int kept = floors[pane] > 0 ? floors[pane] : (least(pane) + 1) / 2;
-                    const int taken = std::clamp(sizes[pane] - kept, 0, std::max(wanting, 0));
+                    const int taken = std::clamp(sizes[pane] - floors[pane], 0, std::max(wanting, 0));
                     sizes[pane] -= taken;
                     wanting -= taken;
                 }
