@@ -317,9 +317,10 @@ void Splitter::yield_room() {
     if (short_of_room) {
         // Each pane that holds lists is owed the room of the rows that they hold, five at most and one at least, and
         // no less than its floor, a row of each with its headings and totals and the bar of its fields; one that holds
-        // none, as a graph, half of its least. The others keep their least; but once their lists hold rows, they give
-        // up those that they do not hold as far as those that yield lack what they are owed, unless their own fields
-        // scroll, which have those rows first (below), so that a list searched into keeps the room that it fills. Those
+        // none, as a graph, half of its least. The others keep their least; but once their lists hold rows, or those
+        // that yield hold more than a row, they give up all those that they do not hold wherever those that yield lack
+        // what they are owed, unless their own fields scroll, which have those rows first (below): a list that nothing
+        // has been searched into yet keeps the room that it fills. Those
         // that yield share what is left by their shares, each no less than its floor, and one folds, the one with the
         // smallest share first, only where the floors of those left open do not fit; its part goes to the rest, or to
         // the first of the others once none is left. All of it follows from what the lists hold and the room of the
@@ -347,12 +348,15 @@ void Splitter::yield_room() {
             });
         };
         int lacking = -left;
-        for (const int pane : open)
+        bool rows_lacking = false;
+        for (const int pane : open) {
             lacking += owed[pane];
+            rows_lacking = rows_lacking || owed[pane] > floors[pane];
+        }
         for (int pane = 0; pane < count() && lacking > 0; ++pane)
-            if (!yields(pane) && !widget(pane)->isHidden() && floors[pane] > 0 && holds_rows(pane) &&
+            if (!yields(pane) && !widget(pane)->isHidden() && floors[pane] > 0 && (holds_rows(pane) || rows_lacking) &&
                 fields_wanting(pane) == 0)
-                if (const int unheld = std::min(sizes[pane] - owed[pane], lacking); unheld > 0) {
+                if (const int unheld = sizes[pane] - owed[pane]; unheld > 0) {
                     sizes[pane] -= unheld;
                     left += unheld;
                     lacking -= unheld;
@@ -394,18 +398,43 @@ void Splitter::yield_room() {
             sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
-        // Down the splitter, the room that the lists of a pane do not fill goes to the pane below it where that shows
-        // fewer rows than its lists hold, and on down from there: the panes above where the operator works stand as
-        // the rows below them come and go.
-        for (int pane = 0, below = 0; pane < count() && !across; pane = below) {
-            for (below = pane + 1; below < count() && widget(below)->isHidden(); ++below) {
+        // Down the splitter, the room that a pane does not fill with the rows of its lists goes to the first pane below
+        // it that lacks the room of its own, as far as it lacks it, and on down from there; and a pane that yields
+        // gives all of it, to the one below it where none lacks it: each pane that yields has no more than its rows ask
+        // for, so that those above where the operator works stand as the rows below them come and go.
+        // Those that yield give first, so that the others give only what is lacking still.
+        for (const bool yielding_first : {true, false})
+            for (int pane = 0; pane < count() && !across; ++pane) {
+                const int unfilled = sizes[pane] - owed[pane];
+                if (widget(pane)->isHidden() || sizes[pane] <= 0 || floor(pane) == 0 || unfilled <= 0 ||
+                    yields(pane) != yielding_first)
+                    continue;
+                int next = -1, lacking_below = -1;
+                for (int below = pane + 1; below < count() && lacking_below < 0; ++below)
+                    if (!widget(below)->isHidden() && sizes[below] > 0) {
+                        next = next < 0 ? below : next;
+                        lacking_below = sizes[below] < owed[below] ? below : -1;
+                    }
+                // The others keep what the pane below does not lack.
+                if (const int to = lacking_below >= 0 ? lacking_below : yields(pane) ? next : -1; to >= 0) {
+                    const int given = yields(pane) ? unfilled : std::min(unfilled, owed[to] - sizes[to]);
+                    sizes[pane] -= given;
+                    sizes[to] += given;
+                    lent[pane] = true;
+                }
             }
-            if (widget(pane)->isHidden() || below >= count() || sizes[below] <= 0 || sizes[pane] <= 0 ||
-                sizes[below] >= held_room(below) || floor(pane) == 0)
-                continue;
-            if (const int unfilled = sizes[pane] - std::max(held_room(pane), floor(pane)); unfilled > 0) {
-                sizes[pane] -= unfilled;
-                sizes[below] += unfilled;
+        // What a pane that yields still does not fill goes up to the one just above it where that lacks the room of
+        // its rows: the divider between them moves, and nothing above it.
+        for (int pane = count() - 1; pane > 0 && !across; --pane) {
+            int above = pane - 1;
+            while (above >= 0 && (widget(above)->isHidden() || sizes[above] <= 0))
+                --above;
+            if (const int unfilled = sizes[pane] - owed[pane]; above >= 0 && yields(pane) &&
+                                                               !widget(pane)->isHidden() && floor(pane) > 0 &&
+                                                               unfilled > 0 && sizes[above] < owed[above]) {
+                const int given = std::min(unfilled, owed[above] - sizes[above]);
+                sizes[pane] -= given;
+                sizes[above] += given;
                 lent[pane] = true;
             }
         }
