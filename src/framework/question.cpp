@@ -165,14 +165,18 @@ private:
     }
 
     // An access key, which the frame may take for a button of the page in front as a menu bears it too, asks where it
-    // presses a way out; then it goes on as it came, to what it came to.
+    // presses a way out; then it goes on as it came, to what it came to. A key that came to another window (a dialog
+    // opened over the record, with a button of the same key) is that window's.
     bool keyed(QObject* receiver, const QShortcutEvent& key) {
         if (going_on_)
             return false;
-        const auto pressed_by_key = [&key](const Way& way) {
+        auto* came_to = qobject_cast<QWidget*>(receiver);
+        if (!came_to)
+            came_to = qobject_cast<QWidget*>(receiver->parent());
+        const auto pressed_by_key = [&key, came_to](const Way& way) {
             auto* button = qobject_cast<QAbstractButton*>(way.widget.get());
             const QWidget* within = button ? Window::of(button) : nullptr;
-            if (!within)
+            if (!within || (came_to && came_to->window() != button->window()))
                 return false;
             const SharedKeyChoice choice = shared_key_choice(key.key(), QApplication::focusWidget(), within);
             return choice.button == button && choice.pressed;

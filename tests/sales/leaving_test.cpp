@@ -1,7 +1,9 @@
 #include "support/office/sales_office.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 
@@ -176,6 +178,29 @@ DB_TEST_F(LeavingARecord, each_way_out_asks_before_anything_moves_and_goes_on_as
                 }
                 leave();
             }
+}
+
+// A key pressed in another window over the record is that window's: its Alt+F searches there and asks nothing of
+// the sale behind it, whose 查找 bears the same key.
+DB_TEST_F(LeavingARecord, a_key_pressed_in_another_window_over_the_record_is_that_windows) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "钱多多"}});
+    QDialog over;
+    auto* find = new QPushButton("查找(&F)", &over);
+    int searched = 0;
+    QObject::connect(find, &QPushButton::clicked, [&searched] { ++searched; });
+    desk.run([&] {
+        over.show();
+        over.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&over));
+        QTest::keyClick(find, Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(250);
+    });
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(searched, 1);
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "钱多多");
 }
 
 } // namespace
