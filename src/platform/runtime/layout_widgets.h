@@ -22,13 +22,10 @@ inline constexpr int gap = 6;
 // what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
 // never goes onto more lines.
 //
-// Where the room is too small for the least of every pane, each that holds lists is owed the room of the rows that they
-// hold, five at most and one at least. The others keep their least, but give up the rows that their lists do not hold,
-// once they hold some, as far as the panes that yield lack the room of theirs; those share what is left by their
-// shares, each at least a row of each of its lists, and fold, the one with the smallest share first, only where even
-// that does not fit. They take their shares again once there is room for all. The splitter asks for no room for them.
-// Its panes may then all be folded by the operator, so that he can drag a folded one open; what he drags stays as he
-// left it until the splitter is resized.
+// Where the room is too small for the least of every pane, the panes that yield share what the others leave, by
+// their shares, and one left less than a third of its least folds; they take their shares again once there is room
+// for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
+// drag a folded one open; what he drags stays as he left it until the splitter is resized.
 //
 // Where each pane has room for its least but the fields of the one worked in are short of theirs, the lists of every
 // pane give them the room of rows that they do not hold, one kept, as many as the fields lack; they have those rows
@@ -232,9 +229,8 @@ public:
     //
     // Those fields show whole lines: the viewport ends on the last line that fits whole, the rest of its height left
     // blank, and, once it is given other room, as a pane that gives way, it starts on a whole line, that of the cursor
-    // or the nearest. Made lower from its top, as a pane above it takes room, its fields stay where they stood once
-    // the operator has worked in them, as far as it scrolls, though its foot moves too, as a list below gives up rows
-    // in the same turn: those at its top go out of sight, not those at its foot.
+    // or the nearest. Made lower from its top, its foot standing, as a pane above it takes room, its fields stay where
+    // they stood once the operator has worked in them: those at its top go out of sight, not those at its foot.
     explicit ScrollArea(bool with_line_below);
 
     // Whether it shows its fields by whole lines.
@@ -288,8 +284,9 @@ private:
     bool placing_ = false;
     // Where its top stood once it last ended, to tell which way it has moved since.
     int shown_top_ = 0;
-    // Where its top stood in its window as it was last resized, and whether the keyboard has been in its fields.
-    std::optional<int> stood_;
+    // Where its top and its foot stood in its window as it was last resized, and whether the keyboard has been in
+    // its fields.
+    std::optional<std::pair<int, int>> stood_;
     bool worked_in_ = false;
     // What the wheel has turned of a line's notch, not yet gone.
     double wheel_turned_ = 0;

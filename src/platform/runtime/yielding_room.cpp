@@ -315,126 +315,75 @@ void Splitter::yield_room() {
             sizes[wanting] += std::max(left, 0);
     }
     if (short_of_room) {
-        // Each pane that holds lists is owed the room of the rows that they hold, five at most and one at least, and
-        // no less than its floor, a row of each with its headings and totals and the bar of its fields; one that holds
-        // none, as a graph, half of its least. The others keep their least; but once their lists hold rows, or those
-        // that yield hold more than a row, they give up all those that they do not hold wherever those that yield lack
-        // what they are owed, unless their own fields scroll, which have those rows first (below): a list that nothing
-        // has been searched into yet keeps the room that it fills. Those
-        // that yield share what is left by their shares, each no less than its floor, and one folds, the one with the
-        // smallest share first, only where the floors of those left open do not fit; its part goes to the rest, or to
-        // the first of the others once none is left. All of it follows from what the lists hold and the room of the
-        // splitter, never from the sizes that it gave last.
-        int left = std::max(spare, 0);
+        // The others keep their least, and those that yield share what is left. One that would have less than half
+        // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
+        // of the others once none is left.
+        const int left = std::max(spare, 0);
         int keeping = -1;
-        QList<int> floors(count(), 0), owed(count(), 0);
         for (int pane = 0; pane < count(); ++pane) {
             sizes[pane] = yields(pane) ? 0 : least(pane);
-            if (widget(pane)->isHidden())
-                continue;
-            const int lowest = floor(pane);
-            floors[pane] = lowest > 0 ? lowest : yields(pane) ? (least(pane) + 1) / 2 : 0;
-            owed[pane] = lowest > 0 ? std::clamp(held_room(pane), lowest, std::max(least(pane), lowest)) : floors[pane];
-            if (keeping < 0 && !yields(pane))
+            if (keeping < 0 && !yields(pane) && !widget(pane)->isHidden())
                 keeping = pane;
         }
         std::vector<int> open = yielding;
         std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
-        const auto holds_rows = [&](int pane) {
-            const QList<const QWidget*> inner = widget(pane)->findChildren<const QWidget*>();
-            return std::ranges::any_of(inner, [&](const QWidget* each) {
-                const auto* list = dynamic_cast<const KeepsRows*>(each);
-                return list && each->isVisibleTo(widget(pane)) && list->rows_held() > 0;
-            });
-        };
-        int lacking = -left;
-        bool rows_lacking = false;
-        for (const int pane : open) {
-            lacking += owed[pane];
-            rows_lacking = rows_lacking || owed[pane] > floors[pane];
-        }
-        for (int pane = 0; pane < count() && lacking > 0; ++pane)
-            if (!yields(pane) && !widget(pane)->isHidden() && floors[pane] > 0 && (holds_rows(pane) || rows_lacking) &&
-                fields_wanting(pane) == 0)
-                if (const int unheld = sizes[pane] - owed[pane]; unheld > 0) {
-                    sizes[pane] -= unheld;
-                    left += unheld;
-                    lacking -= unheld;
-                    lent[pane] = true;
+        // Each keeps at least the bar of its fields and a row of each of its lists, whose totals would else be drawn
+        // over their headings: one whose share is less has that, and the rest share what is left.
+        QList<int> floors(count(), 0);
+        for (const int pane : open)
+            floors[pane] = floor(pane);
+        const auto given_to = [&](const std::vector<int>& panes) {
+            QList<int> given(count(), 0);
+            std::vector<int> sharing = panes;
+            int room = left;
+            const auto shares_of = [&] {
+                qint64 shares = 0;
+                for (const int pane : sharing)
+                    shares += shares_.value(pane);
+                return shares;
+            };
+            for (bool raised = true; raised;) {
+                const qint64 shares = std::max(shares_of(), qint64(1));
+                const auto short_of_floor = std::ranges::find_if(
+                    sharing, [&](int pane) { return room * shares_.value(pane) / shares < floors[pane]; });
+                raised = short_of_floor != sharing.end();
+                if (raised) {
+                    given[*short_of_floor] = floors[*short_of_floor];
+                    room -= floors[*short_of_floor];
+                    sharing.erase(short_of_floor);
                 }
-        const auto floors_of = [&](const std::vector<int>& panes) {
-            int total = 0;
-            for (const int pane : panes)
-                total += floors[pane];
-            return total;
-        };
-        while (keeping >= 0 && !open.empty() && floors_of(open) > left)
-            open.erase(open.begin());
-        // One that would have less than its floor by its share has that, and the rest share what is left.
-        QList<int> given(count(), 0);
-        std::vector<int> sharing = open;
-        for (int room = left;;) {
-            qint64 shares = 0;
-            for (const int pane : sharing)
-                shares += shares_.value(pane);
-            const auto short_of_floor = std::ranges::find_if(sharing, [&](int pane) {
-                return room * shares_.value(pane) / std::max(shares, qint64(1)) < floors[pane];
-            });
-            if (short_of_floor == sharing.end()) {
-                // Each its share of what is left, so that none of it is lost to rounding.
-                for (const int pane : sharing) {
-                    given[pane] =
-                        static_cast<int>(std::max(room, 0) * shares_.value(pane) / std::max(shares, qint64(1)));
-                    room -= given[pane];
-                    shares -= shares_.value(pane);
-                }
-                break;
             }
-            given[*short_of_floor] = floors[*short_of_floor];
-            room -= floors[*short_of_floor];
-            sharing.erase(short_of_floor);
+            for (qint64 shares = shares_of(); const int pane : sharing)
+                given[pane] = shares > 0 ? static_cast<int>(std::max(room, 0) * shares_.value(pane) / shares) : 0;
+            return given;
+        };
+        QList<int> given = given_to(open);
+        const auto folds = [&](int pane) {
+            int floors_open = 0;
+            for (const int each : open)
+                floors_open += floors[each];
+            return 2 * given[pane] < least(pane) || floors_open > left;
+        };
+        while (keeping >= 0 && std::ranges::any_of(open, folds)) {
+            open.erase(open.begin());
+            given = given_to(open);
         }
         for (const int pane : open)
             sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
-        // Down the splitter, the room that a pane does not fill with the rows of its lists goes to the first pane below
-        // it that lacks the room of its own, as far as it lacks it, and on down from there; and a pane that yields
-        // gives all of it, to the one below it where none lacks it: each pane that yields has no more than its rows ask
-        // for, so that those above where the operator works stand as the rows below them come and go.
-        // Those that yield give first, so that the others give only what is lacking still.
-        for (const bool yielding_first : {true, false})
-            for (int pane = 0; pane < count() && !across; ++pane) {
-                const int unfilled = sizes[pane] - owed[pane];
-                if (widget(pane)->isHidden() || sizes[pane] <= 0 || floor(pane) == 0 || unfilled <= 0 ||
-                    yields(pane) != yielding_first)
-                    continue;
-                int next = -1, lacking_below = -1;
-                for (int below = pane + 1; below < count() && lacking_below < 0; ++below)
-                    if (!widget(below)->isHidden() && sizes[below] > 0) {
-                        next = next < 0 ? below : next;
-                        lacking_below = sizes[below] < owed[below] ? below : -1;
-                    }
-                // The others keep what the pane below does not lack.
-                if (const int to = lacking_below >= 0 ? lacking_below : yields(pane) ? next : -1; to >= 0) {
-                    const int given = yields(pane) ? unfilled : std::min(unfilled, owed[to] - sizes[to]);
-                    sizes[pane] -= given;
-                    sizes[to] += given;
-                    lent[pane] = true;
-                }
+        // Down the splitter, the room that the lists of a pane do not fill goes to the pane below it where that shows
+        // fewer rows than its lists hold, and on down from there: the panes above where the operator works stand as
+        // the rows below them come and go.
+        for (int pane = 0, below = 0; pane < count() && !across; pane = below) {
+            for (below = pane + 1; below < count() && widget(below)->isHidden(); ++below) {
             }
-        // What a pane that yields still does not fill goes up to the one just above it where that lacks the room of
-        // its rows: the divider between them moves, and nothing above it.
-        for (int pane = count() - 1; pane > 0 && !across; --pane) {
-            int above = pane - 1;
-            while (above >= 0 && (widget(above)->isHidden() || sizes[above] <= 0))
-                --above;
-            if (const int unfilled = sizes[pane] - owed[pane]; above >= 0 && yields(pane) &&
-                                                               !widget(pane)->isHidden() && floor(pane) > 0 &&
-                                                               unfilled > 0 && sizes[above] < owed[above]) {
-                const int given = std::min(unfilled, owed[above] - sizes[above]);
-                sizes[pane] -= given;
-                sizes[above] += given;
+            if (widget(pane)->isHidden() || below >= count() || sizes[below] <= 0 || sizes[pane] <= 0 ||
+                sizes[below] >= held_room(below) || floor(pane) == 0)
+                continue;
+            if (const int unfilled = sizes[pane] - std::max(held_room(pane), floor(pane)); unfilled > 0) {
+                sizes[pane] -= unfilled;
+                sizes[below] += unfilled;
                 lent[pane] = true;
             }
         }
@@ -446,7 +395,8 @@ void Splitter::yield_room() {
             sizes[shown] = glimpse_;
             for (const int pane : open)
                 if (pane != shown) {
-                    const int taken = std::clamp(sizes[pane] - floors[pane], 0, std::max(wanting, 0));
+                    const int kept = floors[pane] > 0 ? floors[pane] : (least(pane) + 1) / 2;
+                    const int taken = std::clamp(sizes[pane] - kept, 0, std::max(wanting, 0));
                     sizes[pane] -= taken;
                     wanting -= taken;
                 }
