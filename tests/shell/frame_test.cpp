@@ -723,6 +723,57 @@ TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
     EXPECT_EQ(idle.join('\n'), "");
 }
 
+// 增加记录, 修改数据 (Ctrl+E) and 删除记录 (Ctrl+D) of a window whose toolbar has no 新增, 修改 or 删除 are greyed
+// unless the window acts on them all the same, and their keys in a text field are then the field's, which has no use
+// for them: nothing happens, to the field or to the window.
+TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsKeyToAField) {
+    log_in();
+    const Window* frame = desk.window();
+    int tried = 0;
+    QStringList offered, taken;
+    on_each_item([&](const MenuItem& item, Window& front) {
+        const auto* sheet = dynamic_cast<wroot_sheet*>(&front);
+        if (&front == frame || !sheet || !sheet->toolbar())
+            return;
+        for (QAction* action : front.findChildren<QAction*>()) {
+            const QString event = action->data().toString();
+            if (!QStringList{"ue_action_new", "ue_action_newcopy", "ue_action_openedit", "ue_action_del"}.contains(
+                    event) ||
+                sheet->toolbar()->button_for_event(QString(event).replace("newcopy", "new")) ||
+                sheet->acts_without_button(event))
+                continue;
+            const QString name = item.window + " " + action->text();
+            if (action->isEnabled())
+                offered << name;
+            QLineEdit* line = nullptr;
+            for (QLineEdit* each : front.findChildren<QLineEdit*>())
+                if (each->isVisible() && each->isEnabled() && !each->isReadOnly() && !each->inputMask().size() &&
+                    !each->validator() && (each->focusPolicy() & Qt::TabFocus) &&
+                    !qobject_cast<QComboBox*>(each->parentWidget()) &&
+                    !qobject_cast<QAbstractSpinBox*>(each->parentWidget()) && (line = each))
+                    break;
+            if (!line || event == "ue_action_new" || event == "ue_action_newcopy")
+                continue;
+            ++tried;
+            const QString shown = line->text();
+            desk.run([&] {
+                line->setFocus(Qt::TabFocusReason);
+                line->setCursorPosition(0);
+            });
+            desk.press(event == "ue_action_del" ? Qt::Key_D : Qt::Key_E, Qt::ControlModifier);
+            if (desk.window() != &front || QApplication::focusWidget() != line || line->text() != shown ||
+                line->cursorPosition() != 0)
+                taken << name;
+            desk.read_box();
+            while (desk.window() != &front && desk.window() != frame)
+                desk.close();
+        }
+    });
+    EXPECT_GT(tried, 4);
+    EXPECT_EQ(offered.join('\n'), "");
+    EXPECT_EQ(taken.join('\n'), "");
+}
+
 TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIsPressed) {
     log_in();
     desk.open("w_sharing_sheet");
