@@ -75,6 +75,10 @@ ReadingAlone::~ReadingAlone() {
     reading_alone = before_;
 }
 
+QString conflict_text() {
+    return reading_alone ? read_cancelled_text : busy_text;
+}
+
 std::optional<DateTime> stored_moment(std::string_view text) {
     const char* const c = text.data();
     if (text.size() != 19 || c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':')

@@ -200,6 +200,10 @@ void check_value_count(const Sql& statement, std::size_t places);
 
 // Goes before the engine's own words for a conflict.
 inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试。";
+// The same for a statement that only reads, within ReadingAlone: it saved nothing, and it is the query that ends.
+inline const QString read_cancelled_text = "要查询的数据正被其他用户保存，本次查询已取消，请稍后重试。";
+// Which of the two the conflict that ends a statement now on this thread says.
+QString conflict_text();
 
 // Why a row of `table` cannot be written: its counter has drawn the last number that it can; the engine's words, if
 // any, below.

@@ -452,6 +452,32 @@ SERVER_TEST_F(SlowAnswers, a_query_alone_waits_as_a_read) {
     }
 }
 
+// Given up on at the bound, a lone query says that it was cancelled, having saved nothing; within a transaction it is a
+// part of a save, which says what a save says.
+SERVER_TEST_F(SlowAnswers, a_query_alone_that_gives_up_says_that_it_was_cancelled) {
+    add_book("a");
+    const std::pair<bool, const char*> ways[] = {
+        {false, "要查询的数据正被其他用户保存，本次查询已取消，请稍后重试。"},
+        {true, "其他用户正在保存，数据库繁忙，请稍后重试。"},
+    };
+    for (const auto& [within_transaction, words] : ways) {
+        SCOPED_TRACE(within_transaction);
+        Database& other = other_desk();
+        other.begin();
+        other.execute("lock table book in access exclusive mode"_sql);
+        const auto query = [] { sqlca.value("select count(*) from book"_sql); };
+        const auto [failure, took] = failure_of([&] { within_transaction ? sqlca.transaction(query) : query(); });
+        other.rollback();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason(), words);
+        EXPECT_EQ(failure->detail, "");
+        EXPECT_GE(took, 4s);
+        EXPECT_LT(took, 5s);
+        // The next query, with the table free, reads.
+        EXPECT_EQ(sqlca.value("select count(*) from book"_sql).integer(), 1);
+    }
+}
+
 // Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
 // is kept, and the next statement connects again.
 SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bound) {
