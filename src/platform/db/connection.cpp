@@ -8,6 +8,7 @@ thread_local bool telling_of_wait = false;
 // The wait that every other on this thread is a part of, if any.
 thread_local const OneWait* one_wait = nullptr;
 thread_local bool reading_alone = false;
+thread_local int saves_under_way = 0;
 
 void tell(Wait wait) noexcept {
     if (!on_wait || telling_of_wait)
@@ -67,8 +68,16 @@ bool is_telling_of_wait() {
     return telling_of_wait;
 }
 
+PartOfASave::PartOfASave() {
+    ++saves_under_way;
+}
+
+PartOfASave::~PartOfASave() {
+    --saves_under_way;
+}
+
 ReadingAlone::ReadingAlone(bool reads) : before_(reading_alone) {
-    reading_alone = reads;
+    reading_alone = reads && saves_under_way == 0;
 }
 
 ReadingAlone::~ReadingAlone() {

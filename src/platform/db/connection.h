@@ -121,7 +121,18 @@ void tell_of_wait(const Wait& wait) noexcept;
 // On_wait is being told, on this thread: no statement may start.
 bool is_telling_of_wait();
 
-// Every wait told on this thread within its scope is one of a statement that only reads, where `reads`.
+// Within its scope, on this thread, a statement that only reads is a part of a save, as the save's checks before its
+// transaction are: it waits, and gives up, as that save.
+class PartOfASave {
+public:
+    PartOfASave();
+    ~PartOfASave();
+    PartOfASave(const PartOfASave&) = delete;
+    PartOfASave& operator=(const PartOfASave&) = delete;
+};
+
+// Every wait told on this thread within its scope is one of a statement that only reads, where `reads` and no
+// PartOfASave holds.
 class ReadingAlone {
 public:
     explicit ReadingAlone(bool reads);
