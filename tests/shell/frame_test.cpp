@@ -133,6 +133,13 @@ protected:
         }
     }
 
+    // A field in sight where the operator types a text of his own: the text of a drop-down or a date is a list's entry,
+    // a day.
+    static bool is_text_field(const QLineEdit& line) {
+        return line.isVisible() && line.isEnabled() && !line.isReadOnly() && (line.focusPolicy() & Qt::TabFocus) &&
+               !qobject_cast<QComboBox*>(line.parentWidget()) && !qobject_cast<QAbstractSpinBox*>(line.parentWidget());
+    }
+
     static void put_on_workstation(const QString& code, const QStringList& modules) {
         for (int i = 0; i < modules.size(); ++i)
             sqlca.insert("tb_gy_gzt", {{"user_id", code}, {"mk_id", modules[i]}, {"fdn_px", i}});
@@ -689,10 +696,7 @@ TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
         if (&front == frame)
             return;
         for (QLineEdit* line : front.findChildren<QLineEdit*>()) {
-            // The text of a drop-down or a date is its own: a list's entry, a day.
-            if (!line->isVisible() || !line->isEnabled() || line->isReadOnly() ||
-                !(line->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox*>(line->parentWidget()) ||
-                qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+            if (!is_text_field(*line))
                 continue;
             // What it shows, else a text that it takes.
             const QString shown = line->text();
@@ -745,13 +749,9 @@ TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsK
             const QString name = item.window + " " + action->text();
             if (action->isEnabled())
                 offered << name;
-            QLineEdit* line = nullptr;
-            for (QLineEdit* each : front.findChildren<QLineEdit*>())
-                if (each->isVisible() && each->isEnabled() && !each->isReadOnly() && !each->inputMask().size() &&
-                    !each->validator() && (each->focusPolicy() & Qt::TabFocus) &&
-                    !qobject_cast<QComboBox*>(each->parentWidget()) &&
-                    !qobject_cast<QAbstractSpinBox*>(each->parentWidget()) && (line = each))
-                    break;
+            const auto lines = front.findChildren<QLineEdit*>();
+            const auto found = std::ranges::find_if(lines, [](const QLineEdit* each) { return is_text_field(*each); });
+            QLineEdit* line = found == lines.end() ? nullptr : *found;
             if (!line || event == "ue_action_new" || event == "ue_action_newcopy")
                 continue;
             ++tried;
