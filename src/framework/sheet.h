@@ -45,6 +45,13 @@ public:
     // place.
     void take_typing();
 
+    // Whether the window does something with `event` though its toolbar has no button for it. Without one, it adds,
+    // edits and deletes nothing, and the 操作 menu greys those items.
+    virtual bool acts_without_button(const QString& event) const {
+        Q_UNUSED(event);
+        return false;
+    }
+
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The key of an item that no toolbar button stands for, which it bears while it is enabled.
+constexpr char own_key[] = "own_key";
+
 // A copy is added by the button that adds.
 QString button_event(const QString& event) {
     return QString(event).replace("newcopy", "new");
@@ -76,12 +79,12 @@ void m_work::add(QMenu* menu, const Operation& operation) {
             item->setText(operation.text + '\t' + button->key().toString(QKeySequence::NativeText));
     } else if (!toolbar || !toolbar->button_for_key(own)) {
         leave_command_keys_to_their_commands();
-        item->setShortcut(own);
+        item->setProperty(own_key, own);
     }
     // A key held down must not delete one record after another.
     item->setAutoRepeat(false);
     item->setData(operation.event);
-    item->setEnabled(allows(operation.event));
+    offer(item);
     when(item, &QAction::triggered, [this, event = operation.event] { sheet_->post([this, event] { send(event); }); });
     items_ << item;
 }
@@ -105,7 +108,13 @@ void m_work::f_power_set() {
 
 void m_work::enable_items() {
     for (QAction* item : items_)
-        item->setEnabled(allows(item->data().toString()));
+        offer(item);
+}
+
+void m_work::offer(QAction* item) {
+    const bool allowed = allows(item->data().toString());
+    item->setEnabled(allowed);
+    item->setShortcut(allowed ? item->property(own_key).value<QKeySequence>() : QKeySequence());
 }
 
 // The items that the button stands for. Its buttons change one by one as a sheet opens, and each change would
@@ -114,7 +123,7 @@ void m_work::follow(const u_toolbutton& button) {
     for (QAction* item : items_)
         if (const QString event = item->data().toString();
             !event.isEmpty() && button_event(event).compare(button.tool().event, Qt::CaseInsensitive) == 0)
-            item->setEnabled(allows(event));
+            offer(item);
 }
 
 bool m_work::allows(const QString& event) const {
@@ -125,9 +134,11 @@ bool m_work::allows(const QString& event) const {
         return false;
     const u_toolbar* toolbar = event.isEmpty() ? nullptr : sheet_->toolbar();
     const u_toolbutton* button = toolbar ? toolbar->button_for_event(button_event(event)) : nullptr;
-    // A sheet whose toolbar has no 新增 adds nothing, nor a copy: greyed, their items leave Ctrl+A to a text field.
+    // A sheet whose toolbar has no 新增 adds nothing, nor a copy, and one without 修改 or 删除 edits or deletes
+    // nothing, unless it says so: greyed, their items leave Ctrl+A, Ctrl+E and Ctrl+D to a text field.
+    static const QStringList by_button{"ue_action_new", "ue_action_openedit", "ue_action_del"};
     if (!button)
-        return !toolbar || button_event(event) != "ue_action_new";
+        return !toolbar || !by_button.contains(button_event(event)) || sheet_->acts_without_button(event);
     return button->isEnabled() && button->isVisibleTo(toolbar);
 }
 

@@ -25,6 +25,9 @@ private:
     struct Operation;
     void add(QMenu* menu, const Operation& operation);
     bool allows(const QString& event) const;
+    // Enabled as allows() says; a greyed item bears no key, which a disabled shortcut would still take from the field
+    // that has the cursor.
+    void offer(QAction* item);
     void enable_items();
     void follow(const u_toolbutton& button);
     void send(const QString& event);

@@ -112,6 +112,7 @@ void as_a_save(const QString& failure, const std::function<void()>& save) {
     if (saves_open == 0)
         taken_keys.clear();
     const OpenSave open;
+    const db::PartOfASave checks;
     const std::uint64_t begun = sqlca.transactions_begun();
     try {
         save();

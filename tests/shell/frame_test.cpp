@@ -133,6 +133,13 @@ protected:
         }
     }
 
+    // A field in sight where the operator types a text of his own: the text of a drop-down or a date is a list's entry,
+    // a day.
+    static bool is_text_field(const QLineEdit& line) {
+        return line.isVisible() && line.isEnabled() && !line.isReadOnly() && (line.focusPolicy() & Qt::TabFocus) &&
+               !qobject_cast<QComboBox*>(line.parentWidget()) && !qobject_cast<QAbstractSpinBox*>(line.parentWidget());
+    }
+
     static void put_on_workstation(const QString& code, const QStringList& modules) {
         for (int i = 0; i < modules.size(); ++i)
             sqlca.insert("tb_gy_gzt", {{"user_id", code}, {"mk_id", modules[i]}, {"fdn_px", i}});
@@ -689,10 +696,7 @@ TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
         if (&front == frame)
             return;
         for (QLineEdit* line : front.findChildren<QLineEdit*>()) {
-            // The text of a drop-down or a date is its own: a list's entry, a day.
-            if (!line->isVisible() || !line->isEnabled() || line->isReadOnly() ||
-                !(line->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox*>(line->parentWidget()) ||
-                qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+            if (!is_text_field(*line))
                 continue;
             // What it shows, else a text that it takes.
             const QString shown = line->text();
@@ -721,6 +725,53 @@ TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
     });
     EXPECT_GT(fields, 30);
     EXPECT_EQ(idle.join('\n'), "");
+}
+
+// 增加记录, 修改数据 (Ctrl+E) and 删除记录 (Ctrl+D) of a window whose toolbar has no 新增, 修改 or 删除 are greyed
+// unless the window acts on them all the same, and their keys in a text field are then the field's, which has no use
+// for them: nothing happens, to the field or to the window.
+TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsKeyToAField) {
+    log_in();
+    const Window* frame = desk.window();
+    int tried = 0;
+    QStringList offered, taken;
+    on_each_item([&](const MenuItem& item, Window& front) {
+        const auto* sheet = dynamic_cast<wroot_sheet*>(&front);
+        if (&front == frame || !sheet || !sheet->toolbar())
+            return;
+        for (QAction* action : front.findChildren<QAction*>()) {
+            const QString event = action->data().toString();
+            if (!QStringList{"ue_action_new", "ue_action_newcopy", "ue_action_openedit", "ue_action_del"}.contains(
+                    event) ||
+                sheet->toolbar()->button_for_event(QString(event).replace("newcopy", "new")) ||
+                sheet->acts_without_button(event))
+                continue;
+            const QString name = item.window + " " + action->text();
+            if (action->isEnabled())
+                offered << name;
+            const auto lines = front.findChildren<QLineEdit*>();
+            const auto found = std::ranges::find_if(lines, [](const QLineEdit* each) { return is_text_field(*each); });
+            QLineEdit* line = found == lines.end() ? nullptr : *found;
+            if (!line || event == "ue_action_new" || event == "ue_action_newcopy")
+                continue;
+            ++tried;
+            const QString shown = line->text();
+            desk.run([&] {
+                line->setFocus(Qt::TabFocusReason);
+                line->setCursorPosition(0);
+            });
+            desk.press(event == "ue_action_del" ? Qt::Key_D : Qt::Key_E, Qt::ControlModifier);
+            if (desk.window() != &front || QApplication::focusWidget() != line || line->text() != shown ||
+                line->cursorPosition() != 0)
+                taken << name;
+            desk.read_box();
+            while (desk.window() != &front && desk.window() != frame)
+                desk.close();
+        }
+    });
+    EXPECT_GT(tried, 4);
+    EXPECT_EQ(offered.join('\n'), "");
+    EXPECT_EQ(taken.join('\n'), "");
 }
 
 TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIsPressed) {

@@ -35,10 +35,12 @@ private:
     }
     void ue_action_export() override { f_export(*birthdays, 1); }
 
+    // 修改数据 takes the cursor to the list, though the toolbar has no 修改.
     void ue_action_openedit() override {
         if (birthdays->current())
             birthdays->focus_on();
     }
+    bool acts_without_button(const QString& event) const override { return event == "ue_action_openedit"; }
 
     uo_xp_editdatemask* first_day = named("uo_2", new uo_xp_editdatemask(first_of_month(f_getsysdate())));
     uo_xp_editdatemask* last_day = named("uo_3", new uo_xp_editdatemask(first_of_month(f_getsysdate()).addMonths(1)));

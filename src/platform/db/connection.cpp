@@ -8,6 +8,7 @@ thread_local bool telling_of_wait = false;
 // The wait that every other on this thread is a part of, if any.
 thread_local const OneWait* one_wait = nullptr;
 thread_local bool reading_alone = false;
+thread_local int saves_under_way = 0;
 
 void tell(Wait wait) noexcept {
     if (!on_wait || telling_of_wait)
@@ -67,12 +68,24 @@ bool is_telling_of_wait() {
     return telling_of_wait;
 }
 
+PartOfASave::PartOfASave() {
+    ++saves_under_way;
+}
+
+PartOfASave::~PartOfASave() {
+    --saves_under_way;
+}
+
 ReadingAlone::ReadingAlone(bool reads) : before_(reading_alone) {
-    reading_alone = reads;
+    reading_alone = reads && saves_under_way == 0;
 }
 
 ReadingAlone::~ReadingAlone() {
     reading_alone = before_;
+}
+
+QString conflict_text() {
+    return reading_alone ? read_cancelled_text : busy_text;
 }
 
 std::optional<DateTime> stored_moment(std::string_view text) {

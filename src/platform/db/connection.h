@@ -121,7 +121,18 @@ void tell_of_wait(const Wait& wait) noexcept;
 // On_wait is being told, on this thread: no statement may start.
 bool is_telling_of_wait();
 
-// Every wait told on this thread within its scope is one of a statement that only reads, where `reads`.
+// Within its scope, on this thread, a statement that only reads is a part of a save, as the save's checks before its
+// transaction are: it waits, and gives up, as that save.
+class PartOfASave {
+public:
+    PartOfASave();
+    ~PartOfASave();
+    PartOfASave(const PartOfASave&) = delete;
+    PartOfASave& operator=(const PartOfASave&) = delete;
+};
+
+// Every wait told on this thread within its scope is one of a statement that only reads, where `reads` and no
+// PartOfASave holds.
 class ReadingAlone {
 public:
     explicit ReadingAlone(bool reads);
@@ -200,6 +211,10 @@ void check_value_count(const Sql& statement, std::size_t places);
 
 // Goes before the engine's own words for a conflict.
 inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试。";
+// The same for a statement that only reads, within ReadingAlone: it saved nothing, and it is the query that ends.
+inline const QString read_cancelled_text = "要查询的数据正被其他用户保存，本次查询已取消，请稍后重试。";
+// Which of the two the conflict that ends a statement now on this thread says.
+QString conflict_text();
 
 // Why a row of `table` cannot be written: its counter has drawn the last number that it can; the engine's words, if
 // any, below.

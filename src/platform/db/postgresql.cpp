@@ -487,10 +487,10 @@ private:
             if (state == "2200H")
                 return numbers_used_up(numbered_by(message), message);
             if (state == "40001" || state == "40P01")
-                return DatabaseError(Cause::conflict, busy_text, {}, message);
+                return DatabaseError(Cause::conflict, conflict_text(), {}, message);
             // The wait was told as what it was; the server's words would add only that it ended.
             if (state == "55P03") {
-                DatabaseError busy(Cause::conflict, busy_text);
+                DatabaseError busy(Cause::conflict, conflict_text());
                 busy.waited_for_lock = true;
                 return busy;
             }

@@ -355,7 +355,7 @@ DatabaseError SqliteConnection::engine_error() const {
         return file_failure(code, system_error, file_);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: {
-        DatabaseError busy(Cause::conflict, busy_text, {}, message);
+        DatabaseError busy(Cause::conflict, conflict_text(), {}, message);
         // The wait was told as what it was; SQLite's words would add only that it ended.
         if (waited_out_ && tells_lock_waits_) {
             busy.detail.clear();

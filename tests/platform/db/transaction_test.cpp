@@ -452,6 +452,42 @@ SERVER_TEST_F(SlowAnswers, a_query_alone_waits_as_a_read) {
     }
 }
 
+// Given up on at the bound, a lone query says that it was cancelled, having saved nothing; within a transaction, or
+// among a save's checks before it, it is a part of that save, which says what a save says.
+SERVER_TEST_F(SlowAnswers, a_query_alone_that_gives_up_says_that_it_was_cancelled) {
+    add_book("a");
+    const auto query = [] { sqlca.value("select count(*) from book"_sql); };
+    const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+        {"alone", query, "要查询的数据正被其他用户保存，本次查询已取消，请稍后重试。"},
+        {"in a transaction", [&] { sqlca.transaction(query); }, "其他用户正在保存，数据库繁忙，请稍后重试。"},
+        {"among a save's checks",
+         [&] {
+             const db::PartOfASave checks;
+             query();
+         },
+         "其他用户正在保存，数据库繁忙，请稍后重试。"},
+    };
+    for (const auto& [way, read, words] : ways) {
+        SCOPED_TRACE(way);
+        told.clear();
+        Database& other = other_desk();
+        other.begin();
+        other.execute("lock table book in access exclusive mode"_sql);
+        const auto [failure, took] = failure_of(read);
+        other.rollback();
+        // Its wait said the same.
+        EXPECT_TRUE(std::ranges::all_of(
+            told, [&](const db::Wait& wait) { return wait.reads == (std::string_view(way) == "alone"); }));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason(), words);
+        EXPECT_EQ(failure->detail, "");
+        EXPECT_GE(took, 4s);
+        EXPECT_LT(took, 5s);
+        // The next query, with the table free, reads.
+        EXPECT_EQ(sqlca.value("select count(*) from book"_sql).integer(), 1);
+    }
+}
+
 // Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
 // is kept, and the next statement connects again.
 SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bound) {
