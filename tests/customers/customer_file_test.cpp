@@ -127,6 +127,25 @@ DB_TEST_F(CustomerFile, the_analysis_counts_within_its_conditions_and_prints_the
         EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
 }
 
+// Limited to his own records, a salesperson is offered himself alone as the salesperson whose customers are counted;
+// anyone else every salesperson.
+DB_TEST_F(CustomerFile, the_analysis_offers_a_salesperson_limited_to_his_own_records_no_colleague) {
+    sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    for (const auto& [limited, offered] :
+         {std::pair{false, QStringList{"王芳", "赵敏"}}, {true, QStringList{"王芳"}}}) {
+        sqlca.update("tb_gy_czyb", {{"fdb_ckqx", limited}}, "fds_czybm = ?"_sql(salesperson));
+        sit_down(salesperson);
+        desk.open("w_kh_khgxfx");
+        QStringList names;
+        for (const Value& name : desk.grid("dw_1").list("fds_ywy").column_values("fds_czyxm"))
+            if (!name.text().isEmpty())
+                names << name.text();
+        names.sort();
+        EXPECT_EQ(names, offered) << limited;
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, the_analysis_shows_each_share_to_two_places_rounded_half_up) {
     struct Case {
         int in_region, elsewhere;

@@ -1,5 +1,6 @@
 #include "controls/inputs/drop_down_list.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 #include "system/printing/print_dialog.h"
 
 #include <QSignalBlocker>
@@ -15,6 +16,8 @@ public:
         lay_out(Scroll{Column{Group{"分析范围", Row{scope, Column{find, clear, stretch}, stretch}},
                               Row{"分析内容：", content, stretch}, Grow(counts)},
                        Qt::Vertical});
+        // A salesperson limited to his own records picks no colleague, whose customers he is not to count by name.
+        scope->set_list_condition("fds_ywy", own_records("fds_czybm"_sql, "fds_czybm"_sql));
         scope->insert_row();
         scope->set_read_only(false);
         counts->insert_row();
