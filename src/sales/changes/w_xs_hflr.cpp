@@ -32,7 +32,10 @@ private:
     void ue_action_save() override {
         require(record->accept_text(), {});
         editor->accept_edits();
-        require(!record->get("fds_thfyy").text().isEmpty(), "请输入退换房原因！");
+        if (record->get("fds_thfyy").text().isEmpty()) {
+            record->focus_on("fds_thfyy");
+            throw Refusal("请输入退换房原因！");
+        }
         require_live_sale(former);
         editor->wf_save_check();
         save_change(*record, entry, *editor->sale);

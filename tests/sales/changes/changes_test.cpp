@@ -174,6 +174,7 @@ DB_TEST_F(Changes, a_unit_change_moves_the_buyer_to_a_new_sale_of_another_unit) 
     EXPECT_FALSE(desk.can_click("cb_cy"));
     desk.click("确定");
     desk.see("请输入退换房原因！");
+    EXPECT_EQ(desk.focused(), "dw_1.fds_thfyy");
     desk.fill("dw_1", {{"fds_thfyy", "换大户型"}});
     desk.click("确定");
     desk.see("请选择要购买的房间！");
