@@ -687,7 +687,7 @@ SERVER_TEST_F(OfficeMove, whose_file_is_held_during_its_upgrade_tells_the_wait_a
     EXPECT_FALSE(server_is_empty());
 }
 
-// A file that another program holds alone is told as a desk's start tells it, with the engine's words below, rather
+// A file that another program holds alone is told as a desk's start tells it, with what to do below, rather
 // than as another desk's save; the server stays empty.
 SERVER_TEST_F(OfficeMove, whose_file_another_program_holds_alone_says_so) {
     make_sample_office();
@@ -702,7 +702,7 @@ SERVER_TEST_F(OfficeMove, whose_file_another_program_holds_alone_says_so) {
             ADD_FAILURE() << "the move went through";
         } catch (const Refusal& refused) {
             EXPECT_EQ(refused.text(), "数据库文件 " + QDir::toNativeSeparators(file_.file) + " 正被其他程序占用。");
-            EXPECT_EQ(refused.detail, "database is locked");
+            EXPECT_EQ(refused.detail, "请关闭正在使用它的程序，然后重试。");
         }
     }
     EXPECT_TRUE(server_is_empty());

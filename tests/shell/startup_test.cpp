@@ -8,6 +8,7 @@
 #include "shell/startup/application.h"
 #include "shell/startup/directory_claim.h"
 #include "support/desk/pdf.h"
+#include "support/main/small_disk.h"
 #include "support/office/office.h"
 
 #include <QLabel>
@@ -150,6 +151,24 @@ TEST_F(StartUp, ClaimsOnTheDirectoryAtTheSameMomentHaveOneHolderAtATime) {
     EXPECT_GT(held, 6);
     EXPECT_EQ(overlaps, 0);
     EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+}
+
+// A working directory on a disk that can only be read is refused with the system's reason below, where the box said
+// only that the directory could not be written.
+TEST(DirectoryClaiming, a_directory_that_can_only_be_read_says_why) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    disk.make_read_only();
+    const QString before = std::exchange(gs_workpath, disk.path() + '/');
+    const auto back = qScopeGuard([&] { gs_workpath = before; });
+    try {
+        DirectoryClaim claim;
+        claim.claim();
+        ADD_FAILURE() << "the directory was claimed";
+    } catch (const Refusal& refused) {
+        EXPECT_EQ(refused.text(), "无法写入工作目录 " + QDir::toNativeSeparators(disk.path() + '/') + "。");
+        EXPECT_EQ(refused.detail, "磁盘或文件系统只读。");
+    }
 }
 
 TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {

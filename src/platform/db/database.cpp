@@ -114,7 +114,7 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
         } catch (const DatabaseError& error) {
             if (error.cause != Cause::conflict)
                 throw;
-            throw held_by_another_program(to.file, error);
+            throw held_by_another_program(to.file);
         }
     }
     // Once the office is open: its start waits for another desk's lock as it always did.
@@ -451,10 +451,10 @@ void Database::fail_statement(int n, Cause cause) {
     state_->statements_until_fault = n;
     state_->fault = cause;
 }
-DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy) {
+DatabaseError held_by_another_program(const QString& file) {
     DatabaseError held(Cause::connection,
                        QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(file)), {},
-                       busy.detail);
+                       "请关闭正在使用它的程序，然后重试。");
     held.may_pass = true;
     return held;
 }

@@ -39,9 +39,9 @@ public:
     bool waited_for_lock = false;
 };
 
-// The office's `file`, which `busy` found held for longer than desks wait for each other's saves: by another program,
-// which may let go of it. Below, the engine's own words alone, since no other desk is saving.
-DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy);
+// The office's `file`, found held for longer than desks wait for each other's saves: by another program, which may let
+// go of it. Below, what to do, since no other desk is saving.
+DatabaseError held_by_another_program(const QString& file);
 
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the
 // box, and the rest below it, where the engine's own words may stand.

@@ -28,11 +28,13 @@ QPageSize paper_of(const Libcups& library, http_t* http, cups_dest_t* printer) {
                : QPageSize();
 }
 
-Printers asked(const Libcups& library) {
+// `refused` where nothing listened: no print system runs there, and one that is started later is not yet known.
+Printers asked(const Libcups& library, bool& refused) {
     Printers answer{.server = print_server(library)};
     const PrintConnection connection(library, PrintConnection::question());
     if (!connection.http()) {
         answer.silent = connection.silent();
+        refused = !answer.silent;
         return answer;
     }
     cups_dest_t* found = nullptr;
@@ -76,9 +78,12 @@ Printers printers() {
     // Another print system is another question.
     const QString server = library ? print_server(*library) : QString();
     if (!held.known || held.fresh.hasExpired() || held.answer.server != server) {
-        held.answer = library ? asked(*library) : asked_of_desktop();
+        bool refused = false;
+        held.answer = library ? asked(*library, refused) : asked_of_desktop();
         held.fresh.setRemainingTime(kept_for);
-        held.known = true;
+        // A refusal comes at once, so asking again costs nothing, and a print system started since is found at the
+        // next print rather than a minute later.
+        held.known = !refused;
     }
     return held.answer;
 }

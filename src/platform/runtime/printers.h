@@ -20,7 +20,8 @@ struct Printers {
 };
 
 // The print system's answer, kept for a minute: a question waits a few seconds at most, and another within the minute
-// waits not at all. Where the print system's library cannot be had, Qt asks the desktop's.
+// waits not at all. Where nothing listens, which is known at once, it is asked again each time. Where the print
+// system's library cannot be had, Qt asks the desktop's.
 Printers printers();
 // The next question is asked afresh: the print system has gone silent since.
 void forget_printers();

@@ -75,7 +75,7 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     // Desks wait for each other's saves; a file held for longer than that is held by another program.
     const auto unmovable = [&](const DatabaseError& error) {
         if (error.cause == DatabaseError::Cause::conflict)
-            return refusal_for(held_by_another_program(file, error));
+            return refusal_for(held_by_another_program(file));
         // Most of what the engine's layer says of the file begins by naming it.
         if (error.text().startsWith("数据库文件 " + native(file) + ' '))
             return Refusal("无法迁移：" + error.text(), error.detail);

@@ -1,6 +1,7 @@
 #include "shell/startup/directory_claim.h"
 
 #include "platform/core/error.h"
+#include "platform/core/system_error.h"
 #include "platform/runtime/workpath.h"
 
 #include <QDir>
@@ -35,7 +36,9 @@ bool DirectoryClaim::claim() {
     // ends, so a few tries are enough.
     for (int tries = 0; tries < 10; ++tries) {
         auto file = std::make_unique<QFile>(path);
-        require(file->open(QIODevice::ReadWrite), refusal);
+        // With the system's reason, such as a disk that can only be read.
+        if (!file->open(QIODevice::ReadWrite))
+            throw Refusal(refusal, system_reason(errno));
         if (flock(file->handle(), LOCK_EX | LOCK_NB) != 0) {
             require(errno == EWOULDBLOCK, refusal);
             return false;

@@ -85,9 +85,9 @@ TEST(Opening, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
     const std::optional<DatabaseError> error = opening({.file = office});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text(), QString("数据库文件 %1 正被其他程序占用。").arg(shown(office)));
-    // It may let go of it; below, what SQLite said, and not that another desk saves.
+    // It may let go of it; below, what to do, not SQLite's English, and not that another desk saves.
     EXPECT_TRUE(error->may_pass);
-    EXPECT_EQ(error->detail, "database is locked");
+    EXPECT_EQ(error->detail, "请关闭正在使用它的程序，然后重试。");
 }
 
 DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_succeeds) {

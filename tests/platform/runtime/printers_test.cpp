@@ -49,6 +49,15 @@ TEST(Printers, a_print_system_that_is_not_there_has_no_printer_at_once) {
     EXPECT_LT(asking.first, 1'000);
 }
 
+// One that is started after a print found none is asked at the next print, not a minute later: the operator who was
+// told that there is no printer and starts the print system is not told so again.
+TEST(Printers, a_print_system_started_after_it_was_not_there_is_asked_at_once) {
+    const SilentPrintSystem later(SilentPrintSystem::Listens::no);
+    EXPECT_FALSE(printers().silent);
+    later.listen();
+    EXPECT_TRUE(printers().silent);
+}
+
 // The print queue of the tests names its printer, as the default, with its paper.
 TEST(Printers, a_print_queue_names_its_printers_the_default_and_its_paper) {
     const PrintQueue& queue = PrintQueue::afresh();

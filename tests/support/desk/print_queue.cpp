@@ -235,6 +235,10 @@ SilentPrintSystem::SilentPrintSystem(Listens listens) : before_(qgetenv("CUPS_SE
     forget_printers();
 }
 
+void SilentPrintSystem::listen() const {
+    EXPECT_EQ(::listen(socket_, 64), 0);
+}
+
 SilentPrintSystem::~SilentPrintSystem() {
     if (before_.isEmpty())
         qunsetenv("CUPS_SERVER");

@@ -60,6 +60,8 @@ public:
 
     // As the operator is told of it: "127.0.0.1:port".
     QString server() const { return server_; }
+    // One that did not listen starts to, as a print system started since.
+    void listen() const;
 
 private:
     int socket_ = -1;
