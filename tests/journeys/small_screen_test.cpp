@@ -2234,4 +2234,18 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_finding_one_deal_
     desk.close();
 }
 
+// On the gallery's page of 1000 × 600 at scale 1, 客户管理 with no customer shown gives the lines of 基本信息 the rows
+// that the lists of its lower tabs do not hold, those of the pages behind 接待记录 as well as its own, where those
+// kept theirs and so kept the tabs as high as five rows.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_no_rows_that_they_do_not_hold,
+           Engine::sqlite) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
+        GTEST_SKIP() << "the gallery's page of 1000 × 600 is at scale 1";
+    give_sheets_a_page({1000, 600});
+    desk.open("w_kh_khgl");
+    desk.run([] {});
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
 } // namespace

@@ -227,7 +227,11 @@ void Splitter::squeeze_into(int pane, int room, bool lent) {
                 // Fields on a page behind the one in sight have no more than their bar kept for them there.
                 fields->give_way(pane == giving_ || squeezed.giving || !fields->isVisibleTo(widget(pane)));
             else if (auto* list = dynamic_cast<KeepsRows*>(inner))
-                list->keep_rows(list->least_rows() - rows_given_.value(inner), !in_fields(*inner, *widget(pane)));
+                // One on a page behind keeps no more than it holds, so that its tabs are no higher than the page in
+                // front.
+                list->keep_rows(inner->isVisibleTo(widget(pane)) ? list->least_rows() - rows_given_.value(inner)
+                                                                 : rows_squeezed(*list, 0),
+                                !in_fields(*inner, *widget(pane)));
     // Its layouts told at once, so that the splitter gives it the room asked for, not its least as it stood.
     measure_again(*widget(pane));
 }
