@@ -2038,42 +2038,60 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_gives_the_rows_that_it
            Engine::sqlite) {
     const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
     sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
-    desk.open("w_cw_cwsk");
-    desk.click("销售");
-    desk.click("查找");
-    const DataWindow& deals = desk.grid("dw_1");
-    const DataWindow& owed = desk.grid("dw_2");
-    const DataWindow& receipts = desk.grid("dw_5");
-    const auto first_owing = [&] { return first_line_owing(owed); };
-    // The buyer of a single sale that owes on a schedule of three lines or more, with a receipt taken on it.
-    QString buyer;
-    const QStringList buyers = desk.column("dw_1", "tb_kh_khzlb_fds_khmc");
-    for (int row = 1; row <= deals.row_count() && buyer.isEmpty(); ++row) {
-        desk.select("dw_1", row);
-        if (buyers.count(buyers.value(row - 1)) == 1 && owed.row_count() >= 3 && receipts.row_count() >= 1 &&
-            first_owing() > 0)
-            buyer = buyers.value(row - 1);
+    // The keyboard in the sale found or, by keys on to the amount, in what it owes: two buyers, one for each.
+    QStringList served;
+    for (const QString into : {"dw_1", "dw_2"}) {
+        desk.open("w_cw_cwsk");
+        desk.click("销售");
+        desk.click("查找");
+        const DataWindow& deals = desk.grid("dw_1");
+        const DataWindow& owed = desk.grid("dw_2");
+        const DataWindow& receipts = desk.grid("dw_5");
+        const auto first_owing = [&] { return first_line_owing(owed); };
+        // The buyer of a single sale that owes on a schedule of three lines or more, with a receipt taken on it.
+        QString buyer;
+        const QStringList buyers = desk.column("dw_1", "tb_kh_khzlb_fds_khmc");
+        for (int row = 1; row <= deals.row_count() && buyer.isEmpty(); ++row) {
+            desk.select("dw_1", row);
+            if (buyers.count(buyers.value(row - 1)) == 1 && !served.contains(buyers.value(row - 1)) &&
+                owed.row_count() >= 3 && receipts.row_count() >= 1 && first_owing() > 0)
+                buyer = buyers.value(row - 1);
+        }
+        served << buyer;
+        ASSERT_FALSE(buyer.isEmpty()) << "no buyer of the sample office owes on one sale with a receipt taken";
+        desk.fill("uo_5", buyer);
+        desk.click("查找");
+        ASSERT_EQ(deals.row_count(), 1);
+        // Tabbed down into the sale found or what it owes, and a line of what it owes double-clicked.
+        desk.run([&] { desk.grid(into).setFocus(Qt::TabFocusReason); });
+        desk.run([] {});
+        EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+            << "查找 " << panes_and_cursor(*desk.window()).toStdString();
+        desk.double_click("dw_2", first_owing(), "fdn_sqje");
+        rest();
+        EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+            << "double-clicked " << panes_and_cursor(*desk.window()).toStdString();
+        const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
+        // A day's receipts on the one sale, each on the next line owed, while it owes.
+        for (int each = 1; each <= 3 && first_owing() > 0; ++each) {
+            if (each > 1) {
+                desk.double_click("dw_2", first_owing(), "fdn_sqje");
+                rest();
+            }
+            ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a sale"));
+            rest();
+            EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
+                << "receipt " << each << " " << panes_and_cursor(*desk.window()).toStdString();
+            // Every receipt in sight, or, where the page is too low for both lists, every line owed, which the window
+            // keeps before the receipts, these having all the rest of the room (above).
+            EXPECT_TRUE(rows_in_sight(receipts) >= std::min(receipts.row_count(), 5) ||
+                        rows_in_sight(owed) >= std::min(owed.row_count(), 5))
+                << "receipt " << each << " " << panes_and_cursor(*desk.window()).toStdString();
+            EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take)
+                << "receipt " << each << " " << panes_and_cursor(*desk.window()).toStdString();
+        }
+        desk.close();
     }
-    ASSERT_FALSE(buyer.isEmpty()) << "no buyer of the sample office owes on one sale with a receipt taken";
-    desk.fill("uo_5", buyer);
-    desk.click("查找");
-    ASSERT_EQ(deals.row_count(), 1);
-    // Tabbed down into the sale found, and a line of what it owes double-clicked.
-    desk.run([&] { desk.grid("dw_1").setFocus(Qt::TabFocusReason); });
-    desk.run([] {});
-    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
-        << "查找 " << panes_and_cursor(*desk.window()).toStdString();
-    desk.double_click("dw_2", first_owing(), "fdn_sqje");
-    rest();
-    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
-        << "double-clicked " << panes_and_cursor(*desk.window()).toStdString();
-    const QRect take = place_in_window(desk.control<QWidget>("cb_1"));
-    ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a sale"));
-    rest();
-    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList())
-        << "a receipt " << panes_and_cursor(*desk.window()).toStdString();
-    EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take);
-    desk.close();
 }
 
 // Where the fields of the part worked in scroll, whether each pane has its least (at 1) or the others yield to it (at
@@ -2111,6 +2129,122 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
     desk.open("w_xs_xsdj");
     desk.click("新增");
     expect_room_given("销售登记 新增");
+    desk.close();
+}
+
+// At 1.25 the cashier who finds one deal by Alt+F and goes on by Tab towards 退款处理 sees, at each key, every button
+// of 收款记录, no list keeping the room of rows that it does not hold while another list shows fewer of its rows than
+// it holds or one cut, and the divider between 相关交易 and 付款事件 where it stood after the search: a reservation
+// with no receipt, and refunded sales of the most lines owed in the office, made five, with a receipt and with none.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_finding_one_deal_by_keys_sees_it_whole, Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    const DataWindow& deals = desk.grid("dw_1");
+    const DataWindow& owed = desk.grid("dw_2");
+    const DataWindow& receipts = desk.grid("dw_5");
+    struct Kind {
+        const char* kind;
+        bool cancelled;
+        bool with_receipt;
+        // The field searched by, and the column of the deals list that it matches.
+        const char* sought;
+        const char* column;
+        // How well the deal selected fits, 0 for not at all: the best is sought.
+        std::function<int()> fits;
+    };
+    const Kind kinds[] = {
+        {"预约", false, false, "uo_5", "tb_kh_khzlb_fds_khmc",
+         [&] { return int(owed.row_count() >= 1 && receipts.row_count() == 0); }},
+        {"销售", true, true, "uo_6", "tb_zl_fczlb_fds_fjh", [&] { return owed.row_count(); }},
+        {"销售", true, false, "uo_6", "tb_zl_fczlb_fds_fjh",
+         [&] { return receipts.row_count() == 0 ? owed.row_count() : 0; }},
+    };
+    const auto& refunded = desk.control<QCheckBox>("cbx_1");
+    for (const Kind& kind : kinds) {
+        if (refunded.isChecked())
+            desk.click("已退记录");
+        desk.click(kind.kind);
+        desk.fill("uo_5", "");
+        desk.fill("uo_6", "");
+        desk.click("查找");
+        QString sought, sale;
+        const QStringList found = desk.column("dw_1", kind.column);
+        for (int row = 1, best = 0; row <= deals.row_count(); ++row) {
+            desk.select("dw_1", row);
+            if (const int fit = kind.fits(); found.count(found.value(row - 1)) == 1 && fit > best) {
+                sought = found.value(row - 1);
+                if (kind.cancelled)
+                    sale = desk.column("dw_1", "tb_xs_xsdjb_fds_xsdjh").value(row - 1);
+                best = fit;
+            }
+        }
+        ASSERT_FALSE(sought.isEmpty()) << kind.kind << ": the sample office lacks the deal";
+        // With a receipt taken or none, refunded since, and sought among the refunded deals.
+        if (kind.cancelled) {
+            desk.select("dw_1", int(found.indexOf(sought)) + 1);
+            if (kind.with_receipt && receipts.row_count() == 0) {
+                desk.double_click("dw_2", first_line_owing(owed), "fdn_sqje");
+                ASSERT_NO_FATAL_FAILURE(take_receipt(desk, sought.toStdString()));
+            }
+            sqlca.update("tb_xs_xsdjb", {{"fds_xszt", deal_state::cancelled}}, "fds_xsdjh = ?"_sql(sale));
+            // Five lines owed, as many as 付款事件 keeps room for: its last one stands whole too.
+            for (int line = owed.row_count() + 1; line <= 5; ++line)
+                sqlca.execute(R"(insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_fcbm, fds_khbm, fds_ejfybm, fdn_ysje,
+                                     fdn_yfje, fdn_sqje, fds_sjzy, fdd_ysrq, fdb_scbs, fds_xmbm)
+                                 select ?, fds_djbh, fds_fcbm, fds_khbm, fds_ejfybm, 1000, 0, 1000, fds_sjzy,
+                                     fdd_ysrq, fdb_scbs, fds_xmbm
+                                 from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm limit 1)"_sql(
+                    sale + QString("%1").arg(900 + line), sale));
+            desk.click("已退记录");
+        }
+        desk.fill("uo_5", "");
+        desk.fill("uo_6", "");
+        desk.fill(kind.sought, sought);
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(deals.row_count(), 1) << kind.kind;
+        if (kind.cancelled) {
+            ASSERT_EQ(owed.row_count(), 5);
+        }
+        const int divider = place_in_window(owed).x();
+        for (int presses = 0; presses <= 12; ++presses) {
+            const std::string step = QString("%1 %2 after %3 Tabs, %4")
+                                         .arg(kind.kind, sought)
+                                         .arg(presses)
+                                         .arg(panes_and_cursor(*desk.window()))
+                                         .toStdString();
+            // The buttons of 收款记录, not folded away with it either.
+            QStringList buttons;
+            for (const char* button : {"cb_4", "cb_8", "cb_10", "cb_7"})
+                if (const QWidget& shown = desk.control<QWidget>(button);
+                    !shown.isVisible() || shown.height() == 0 || height_in_sight(shown) < shown.height())
+                    buttons << QString("%1 shows %2 of %3 px")
+                                   .arg(button)
+                                   .arg(shown.isVisible() ? height_in_sight(shown) : 0)
+                                   .arg(shown.height());
+            EXPECT_EQ(buttons, QStringList()) << step;
+            EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << step;
+            EXPECT_EQ(place_in_window(owed).x(), divider) << step;
+            if (desk.focused() == "cb_4")
+                break;
+            desk.press(Qt::Key_Tab);
+            if (desk.focused().startsWith("dw_1"))
+                desk.press(Qt::Key_Down);
+        }
+    }
+    desk.close();
+}
+
+// On the gallery's page of 1000 × 600 at scale 1, 客户管理 with no customer shown gives the lines of 基本信息 the rows
+// that the lists of its lower tabs do not hold, those of the pages behind 接待记录 as well as its own, where those
+// kept theirs and so kept the tabs as high as five rows.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_no_rows_that_they_do_not_hold,
+           Engine::sqlite) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
+        GTEST_SKIP() << "the gallery's page of 1000 × 600 is at scale 1";
+    give_sheets_a_page({1000, 600});
+    desk.open("w_kh_khgl");
+    desk.run([] {});
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
 }
 

@@ -22,10 +22,14 @@ inline constexpr int gap = 6;
 // what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
 // never goes onto more lines.
 //
-// Where the room is too small for the least of every pane, the panes that yield share what the others leave, by
-// their shares, and one left less than a third of its least folds; they take their shares again once there is room
-// for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
-// drag a folded one open; what he drags stays as he left it until the splitter is resized.
+// Where the room is too small for the least of every pane, each that holds lists is owed the room of the rows that they
+// hold, five at most and one at least. The others keep their least, but give up the rows that their lists do not hold,
+// once they hold some, as far as the panes that yield lack the room of theirs; those share what is left by their
+// shares, each at least a row of each of its lists, and fold, the one with the smallest share first, only where even
+// that does not fit. They take their shares again once there is room for all. The splitter asks for no room for them.
+// Its panes may then all be folded by the operator, so that he can drag a folded one open; what he drags stays as he
+// left it until the splitter is resized. What each pane needs is measured from the rows that its lists hold, never
+// from the room that they were last left.
 //
 // Where each pane has room for its least but the fields of the one worked in are short of theirs, the lists of every
 // pane give them the room of rows that they do not hold, one kept, as many as the fields lack; they have those rows
@@ -83,7 +87,7 @@ private:
     void work_in_after_click(QWidget* pane);
     bool one_row_in_sight(int pane) const;
     void settle();
-    // Its least as laid out in full, however much of it a pane that yields gives up now, as its fields and lists say.
+    // Its least as laid out in full, however much of it a pane that yields gives up now.
     int least(int pane) const;
     // How a pane gives up room: its fields scroll in their bar where `giving`, and its lists keep `rows` rows of theirs
     // (0, as many as they like), and where `to_held`, no more than they hold.
@@ -92,9 +96,11 @@ private:
         int rows;
         bool to_held;
     };
-    // What `pane` does without of its least, squeezed `as` that, or as its fields and lists stand now: those side by
-    // side give up as much as the one that gives up most.
-    int spared(int pane, std::optional<Squeeze> as = {}) const;
+    // Sets its fields and lists as `as` says.
+    void set_squeeze(int pane, Squeeze as) const;
+    // The room that `pane` asks for down, squeezed `as` that, as its layout measures it, all that it holds set back
+    // as it stood; worked out once for the rows that its lists hold and keep and what it holds, and kept.
+    int measured(int pane, Squeeze as) const;
     // The least of one that holds lists down the splitter, with a row of each with their headings and totals, and
     // its fields' bar; none for one that holds none, which may be given less than its least.
     int floor(int pane) const;
@@ -153,7 +159,12 @@ private:
     // what each pane gave up of its least for them, or -1.
     bool fields_short_ = false;
     QHash<const QWidget*, int> rows_given_;
-    QList<int> unheld_;
+    // What each pane was measured to ask for, squeezed each way asked, and what that followed from.
+    struct Measures {
+        std::vector<int> inputs;
+        QHash<int, int> lengths;
+    };
+    mutable QHash<const QWidget*, Measures> measures_;
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.
@@ -186,6 +197,7 @@ public:
     virtual int rows_held() const = 0;
     virtual int rows_shown() const = 0;
     virtual int rows_kept() const = 0;
+    virtual bool asks_no_more() const = 0;
     // Keeps `rows`, and where `asking_no_more`, would have no more room than theirs, so that what stands beside it has
     // the room that it does not fill.
     virtual void keep_rows(int rows, bool asking_no_more) = 0;

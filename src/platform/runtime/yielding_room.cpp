@@ -3,22 +3,25 @@
 #include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
 // How the panes of a splitter that yields share its room: what each needs, what it can do without, and the sizes they
 // are given where the page is too short for them all.
+//
+// What each pane needs is measured as its layout measures it, its lists and fields set for the asking and set back
+// (`measured`): its least, all its lists keeping their least rows and its fields their lines; its floor, a row of each
+// list with its headings and totals and the bar of its fields; its held room, each list keeping the rows that it holds,
+// five at most and one at least. None of that reads what the last squeeze left, only the rows that the lists hold and
+// the room that their rows and fields take, so that the same page, the same rows held and the same part worked in give
+// the same sizes, and no layout can go back and forth. On that, one rule where the page is short:
+// - each list is owed the rows that it holds, up to five, one at least;
+// - the pane worked in gives up the rows that its lists do not hold before a pane that yields folds;
+// - a pane folds only where even its floor does not fit;
+// - across, sizes change only as the splitter's width or the rows held change.
 
 namespace layout_widgets {
-
-int Splitter::least(int pane) const {
-    const QWidget* part = widget(pane);
-    const QSize set = least_set_.value(pane, part->minimumSize());
-    // Its lists keeping fewer rows for the fields worked in give up what they were seen to give up: a page behind
-    // theirs may keep some of that room.
-    const int given_up = unheld_.value(pane, -1) >= 0 ? unheld_.value(pane) : spared(pane);
-    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set)) + given_up;
-}
 
 namespace {
 
@@ -36,65 +39,83 @@ int rows_squeezed(const KeepsRows& list, int rows) {
     return std::min(rows > 0 ? rows : list.least_rows(), std::max(list.rows_held(), 1));
 }
 
+// The layouts in `part` that hold a list or fields measure again at once, as they would once their events have come:
+// what holds a list tells its own layout nothing until then, nor a page behind anything to what holds it.
+void measure_again(QWidget& part) {
+    QSet<QWidget*> told;
+    for (QWidget* inner : part.findChildren<QWidget*>())
+        if (dynamic_cast<KeepsRows*>(inner) || dynamic_cast<Scroller*>(inner))
+            for (QWidget* outer = inner; outer && outer != &part && !told.contains(outer);
+                 outer = outer->parentWidget()) {
+                told.insert(outer);
+                if (outer->layout())
+                    outer->layout()->invalidate();
+                outer->updateGeometry();
+            }
+    if (part.layout())
+        part.layout()->invalidate();
+}
+
 } // namespace
 
-int Splitter::spared(int pane, std::optional<Squeeze> as) const {
-    if (orientation() == Qt::Horizontal || (as && !as->giving && as->rows <= 0 && !as->to_held))
-        return 0;
-    const auto giving = [&](const Scroller& fields) { return as ? as->giving : fields.gives_way(); };
-    const auto rows = [&](const KeepsRows& list) {
-        return !as ? list.rows_kept() : as->to_held ? rows_squeezed(list, as->rows) : as->rows;
-    };
-    // Down the pane, each with where it stands across.
-    struct Part {
-        QRect place;
-        int spared;
-        bool list;
-    };
+void Splitter::set_squeeze(int pane, Squeeze as) const {
+    for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
+        if (auto* fields = dynamic_cast<Scroller*>(inner))
+            fields->give_way(as.giving);
+        // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one
+        // that set them back here would undo that at each of its own layouts, and so have it lay out again without end.
+        else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && orientation() == Qt::Vertical)
+            list->keep_rows(as.to_held    ? rows_squeezed(*list, as.rows)
+                            : as.rows > 0 ? as.rows
+                                          : list->least_rows(),
+                            false);
+}
+
+int Splitter::measured(int pane, Squeeze as) const {
+    if (orientation() == Qt::Horizontal)
+        return length(widget(pane)->minimumSizeHint());
     QWidget* part = widget(pane);
-    std::vector<Part> parts;
-    for (QWidget* inner : part->findChildren<QWidget*>()) {
-        if (!inner->isVisibleTo(part))
-            continue;
-        int spare = 0;
-        const auto* list = dynamic_cast<const KeepsRows*>(inner);
-        if (const auto* fields = dynamic_cast<const Scroller*>(inner); fields && giving(*fields))
-            spare = fields->room_given_way();
-        else if (list && rows(*list) > 0)
-            spare = std::max(list->least_rows() - rows(*list), 0) * list->row_height();
-        // One in fields that scroll gives up nothing more of the pane's least.
-        for (const QWidget* outer = inner->parentWidget(); spare > 0 && outer != part; outer = outer->parentWidget())
-            if (const auto* fields = dynamic_cast<const Scroller*>(outer); fields && giving(*fields))
-                spare = 0;
-        if (spare > 0 || list)
-            parts.push_back({QRect(inner->mapTo(part, QPoint()), inner->size()), spare, list != nullptr});
-    }
-    std::ranges::stable_sort(parts, {}, [](const Part& each) { return each.place.top(); });
-    // Those that stand side by side, apart across, beside the first of a row give up room together; lists alone side
-    // by side as much as the one that gives up least, whose rows the row of them stands as high as.
-    int total = 0;
-    for (std::size_t first = 0; first < parts.size();) {
-        std::size_t next = first + 1;
-        int most = parts[first].spared, fewest = most;
-        bool lists = parts[first].list;
-        const auto beside = [&](const Part& each) {
-            for (std::size_t in_row = first; in_row < next; ++in_row) {
-                const QRect& other = parts[in_row].place;
-                if (each.place.left() <= other.right() && other.left() <= each.place.right())
-                    return false;
-            }
-            return true;
-        };
-        for (; next < parts.size() && parts[next].place.top() <= parts[first].place.bottom() && beside(parts[next]);
-             ++next) {
-            most = std::max(most, parts[next].spared);
-            fewest = std::min(fewest, parts[next].spared);
-            lists = lists && parts[next].list;
+    // What the measures follow: the rows that each list holds and keeps, the fields' own height, and the pane's width
+    // and least as it stands, which changes as what it holds does.
+    std::vector<int> inputs{part->width(), length(part->minimumSizeHint())};
+    struct Was {
+        KeepsRows* list;
+        Scroller* fields;
+        int rows;
+        bool asking_no_more;
+        bool giving;
+    };
+    std::vector<Was> was;
+    for (QWidget* inner : part->findChildren<QWidget*>())
+        if (auto* list = dynamic_cast<KeepsRows*>(inner)) {
+            inputs.insert(inputs.end(), {inner->isVisibleTo(part), list->rows_held(), list->least_rows(),
+                                         list->row_height(), list->rows_kept()});
+            was.push_back({list, nullptr, list->rows_kept(), list->asks_no_more(), false});
+        } else if (auto* fields = dynamic_cast<Scroller*>(inner)) {
+            inputs.insert(inputs.end(), {fields->isVisibleTo(part), fields->gives_way(),
+                                         fields->content()->minimumSizeHint().height()});
+            was.push_back({nullptr, fields, 0, false, fields->gives_way()});
         }
-        total += lists ? fewest : most;
-        first = next;
-    }
-    return total;
+    Measures& measures = measures_[part];
+    if (measures.inputs != inputs)
+        measures = {inputs, {}};
+    const int asked = (as.giving ? 1 : 0) | (as.to_held ? 2 : 0) | (std::max(as.rows, 0) << 2);
+    if (const auto known = measures.lengths.constFind(asked); known != measures.lengths.cend())
+        return *known;
+    set_squeeze(pane, as);
+    measure_again(*part);
+    const int measure = length(part->minimumSizeHint());
+    for (const Was& each : was)
+        each.list ? each.list->keep_rows(each.rows, each.asking_no_more) : each.fields->give_way(each.giving);
+    measure_again(*part);
+    measures.lengths.insert(asked, measure);
+    return measure;
+}
+
+int Splitter::least(int pane) const {
+    const QWidget* part = widget(pane);
+    const int full = measured(pane, Squeeze{false, 0, false});
+    return yields(pane) ? full : std::max(full, length(least_set_.value(pane, part->minimumSize())));
 }
 
 int Splitter::floor(int pane) const {
@@ -103,12 +124,12 @@ int Splitter::floor(int pane) const {
     const QWidget* part = widget(pane);
     for (const QWidget* inner : part->findChildren<const QWidget*>())
         if (dynamic_cast<const KeepsRows*>(inner) && inner->isVisibleTo(part))
-            return least(pane) - spared(pane, Squeeze{true, 1, false});
+            return measured(pane, Squeeze{true, 1, false});
     return 0;
 }
 
 int Splitter::held_room(int pane) const {
-    return least(pane) - spared(pane, Squeeze{false, 0, true});
+    return measured(pane, Squeeze{false, 0, true});
 }
 
 int Splitter::fields_wanting(int pane) const {
@@ -185,51 +206,34 @@ bool Splitter::gives_rows(int pane) const {
 
 void Splitter::squeeze_into(int pane, int room, bool lent) {
     Squeeze squeezed{false, 0, false};
-    // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one that
-    // set them back here would undo that at each of its own layouts, and so have it lay out again without end.
     const bool down = orientation() == Qt::Vertical;
     // Giving way to the list that shows where the program put the cursor, as a save does, a list gives up the rows
     // that it does not fill first, then the fields scroll, and then the lists give up the rows that they fill, so that
     // the fields of the record just saved stay in sight before the room of a list that holds nothing.
-    const int full = least(pane);
-    const bool short_of_room = down && room < full;
+    const bool short_of_room = down && room < least(pane);
     squeezed.to_held = short_of_room && (pane == giving_ || lent);
-    if (short_of_room && full - spared(pane, squeezed) > room) {
+    if (short_of_room && measured(pane, squeezed) > room) {
         squeezed.giving = true;
-        for (int rows = 5; rows >= 1 && full - spared(pane, Squeeze{true, squeezed.rows, squeezed.to_held}) > room;
-             --rows)
+        for (int rows = 5; rows >= 1 && measured(pane, Squeeze{true, squeezed.rows, squeezed.to_held}) > room; --rows)
             squeezed.rows = rows;
     }
     // Where the page is short for the fields of the part worked in, the lists give them rows, and ask for no more.
     const bool to_held = down && (fields_short_ || gives_rows(pane)) && !short_of_room;
-    while (unheld_.size() < count())
-        unheld_ << -1;
-    unheld_[pane] = -1;
-    // The least of the pane as it stands now, its layouts told at once of what each list keeps.
-    const auto least_now = [&] {
+    if (!to_held)
+        set_squeeze(pane, Squeeze{pane == giving_ || squeezed.giving, squeezed.rows, squeezed.to_held});
+    else
         for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
-            if (dynamic_cast<KeepsRows*>(inner))
-                for (QWidget* outer = inner; outer && outer != widget(pane); outer = outer->parentWidget())
-                    outer->updateGeometry();
-        return length(widget(pane)->minimumSizeHint());
-    };
-    for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
-        if (auto* list = dynamic_cast<KeepsRows*>(inner); list && to_held)
-            list->keep_rows(list->least_rows(), false);
-    const int full_rows = to_held ? least_now() : 0;
-    for (QWidget* inner : widget(pane)->findChildren<QWidget*>())
-        if (auto* fields = dynamic_cast<Scroller*>(inner))
-            // Fields on a page behind the one in sight have no more than their bar kept for them there.
-            fields->give_way(pane == giving_ || squeezed.giving || (to_held && !fields->isVisibleTo(widget(pane))));
-        else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && to_held)
-            list->keep_rows(list->least_rows() - rows_given_.value(inner), !in_fields(*inner, *widget(pane)));
-        else if (list && down)
-            list->keep_rows(squeezed.to_held    ? rows_squeezed(*list, squeezed.rows)
-                            : squeezed.rows > 0 ? squeezed.rows
-                                                : list->least_rows(),
-                            false);
-    if (to_held)
-        unheld_[pane] = std::max(full_rows - least_now(), 0);
+            if (auto* fields = dynamic_cast<Scroller*>(inner))
+                // Fields on a page behind the one in sight have no more than their bar kept for them there.
+                fields->give_way(pane == giving_ || squeezed.giving || !fields->isVisibleTo(widget(pane)));
+            else if (auto* list = dynamic_cast<KeepsRows*>(inner))
+                // One on a page behind keeps no more than it holds, so that its tabs are no higher than the page in
+                // front.
+                list->keep_rows(inner->isVisibleTo(widget(pane)) ? list->least_rows() - rows_given_.value(inner)
+                                                                 : rows_squeezed(*list, 0),
+                                !in_fields(*inner, *widget(pane)));
+    // Its layouts told at once, so that the splitter gives it the room asked for, not its least as it stood.
+    measure_again(*widget(pane));
 }
 
 QSize Splitter::minimumSizeHint() const {
@@ -281,12 +285,6 @@ void Splitter::yield_room() {
     // Each pane having its least, but the fields of the one worked in not all of theirs, lists give them the room of
     // rows that they do not hold.
     const bool fields_short = !short_of_room && fields_short_of_room();
-    // Out of that, each pane's least is what its lists' rows say again, but for one whose lists give rows to its own
-    // fields, which keeps its least as it stands.
-    if (!fields_short)
-        for (int pane = 0; pane < unheld_.size(); ++pane)
-            if (!gives_rows(pane))
-                unheld_[pane] = -1;
     if (!short_of_room && !yielded_ && !across && !fields_short && !fields_short_)
         return;
     QList<bool> lent(count(), false);
@@ -315,75 +313,126 @@ void Splitter::yield_room() {
             sizes[wanting] += std::max(left, 0);
     }
     if (short_of_room) {
-        // The others keep their least, and those that yield share what is left. One that would have less than half
-        // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
-        // of the others once none is left.
-        const int left = std::max(spare, 0);
+        // Each pane that holds lists is owed the room of the rows that they hold, five at most and one at least, and
+        // no less than its floor, a row of each with its headings and totals and the bar of its fields; one that holds
+        // none, as a graph, half of its least. The others keep their least; but once their lists hold rows, or those
+        // that yield hold more than a row, they give up all those that they do not hold wherever those that yield lack
+        // what they are owed, unless their own fields scroll, which have those rows first (below): a list that nothing
+        // has been searched into yet keeps the room that it fills. Those
+        // that yield share what is left by their shares, each no less than its floor, and one folds, the one with the
+        // smallest share first, only where the floors of those left open do not fit; its part goes to the rest, or to
+        // the first of the others once none is left. All of it follows from what the lists hold and the room of the
+        // splitter, never from the sizes that it gave last.
+        int left = std::max(spare, 0);
         int keeping = -1;
+        QList<int> floors(count(), 0), owed(count(), 0);
         for (int pane = 0; pane < count(); ++pane) {
             sizes[pane] = yields(pane) ? 0 : least(pane);
-            if (keeping < 0 && !yields(pane) && !widget(pane)->isHidden())
+            if (widget(pane)->isHidden())
+                continue;
+            const int lowest = floor(pane);
+            floors[pane] = lowest > 0 ? lowest : yields(pane) ? (least(pane) + 1) / 2 : 0;
+            owed[pane] = lowest > 0 ? std::clamp(held_room(pane), lowest, std::max(least(pane), lowest)) : floors[pane];
+            if (keeping < 0 && !yields(pane))
                 keeping = pane;
         }
         std::vector<int> open = yielding;
         std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
-        // Each keeps at least the bar of its fields and a row of each of its lists, whose totals would else be drawn
-        // over their headings: one whose share is less has that, and the rest share what is left.
-        QList<int> floors(count(), 0);
-        for (const int pane : open)
-            floors[pane] = floor(pane);
-        const auto given_to = [&](const std::vector<int>& panes) {
-            QList<int> given(count(), 0);
-            std::vector<int> sharing = panes;
-            int room = left;
-            const auto shares_of = [&] {
-                qint64 shares = 0;
-                for (const int pane : sharing)
-                    shares += shares_.value(pane);
-                return shares;
-            };
-            for (bool raised = true; raised;) {
-                const qint64 shares = std::max(shares_of(), qint64(1));
-                const auto short_of_floor = std::ranges::find_if(
-                    sharing, [&](int pane) { return room * shares_.value(pane) / shares < floors[pane]; });
-                raised = short_of_floor != sharing.end();
-                if (raised) {
-                    given[*short_of_floor] = floors[*short_of_floor];
-                    room -= floors[*short_of_floor];
-                    sharing.erase(short_of_floor);
+        const auto holds_rows = [&](int pane) {
+            const QList<const QWidget*> inner = widget(pane)->findChildren<const QWidget*>();
+            return std::ranges::any_of(inner, [&](const QWidget* each) {
+                const auto* list = dynamic_cast<const KeepsRows*>(each);
+                return list && each->isVisibleTo(widget(pane)) && list->rows_held() > 0;
+            });
+        };
+        int lacking = -left;
+        bool rows_lacking = false;
+        for (const int pane : open) {
+            lacking += owed[pane];
+            rows_lacking = rows_lacking || owed[pane] > floors[pane];
+        }
+        for (int pane = 0; pane < count() && lacking > 0; ++pane)
+            if (!yields(pane) && !widget(pane)->isHidden() && floors[pane] > 0 && (holds_rows(pane) || rows_lacking) &&
+                fields_wanting(pane) == 0)
+                if (const int unheld = sizes[pane] - owed[pane]; unheld > 0) {
+                    sizes[pane] -= unheld;
+                    left += unheld;
+                    lacking -= unheld;
+                    lent[pane] = true;
                 }
-            }
-            for (qint64 shares = shares_of(); const int pane : sharing)
-                given[pane] = shares > 0 ? static_cast<int>(std::max(room, 0) * shares_.value(pane) / shares) : 0;
-            return given;
+        const auto floors_of = [&](const std::vector<int>& panes) {
+            int total = 0;
+            for (const int pane : panes)
+                total += floors[pane];
+            return total;
         };
-        QList<int> given = given_to(open);
-        const auto folds = [&](int pane) {
-            int floors_open = 0;
-            for (const int each : open)
-                floors_open += floors[each];
-            return 2 * given[pane] < least(pane) || floors_open > left;
-        };
-        while (keeping >= 0 && std::ranges::any_of(open, folds)) {
+        while (keeping >= 0 && !open.empty() && floors_of(open) > left)
             open.erase(open.begin());
-            given = given_to(open);
+        // One that would have less than its floor by its share has that, and the rest share what is left.
+        QList<int> given(count(), 0);
+        std::vector<int> sharing = open;
+        for (int room = left;;) {
+            qint64 shares = 0;
+            for (const int pane : sharing)
+                shares += shares_.value(pane);
+            const auto short_of_floor = std::ranges::find_if(sharing, [&](int pane) {
+                return room * shares_.value(pane) / std::max(shares, qint64(1)) < floors[pane];
+            });
+            if (short_of_floor == sharing.end()) {
+                // Each its share of what is left, so that none of it is lost to rounding.
+                for (const int pane : sharing) {
+                    given[pane] =
+                        static_cast<int>(std::max(room, 0) * shares_.value(pane) / std::max(shares, qint64(1)));
+                    room -= given[pane];
+                    shares -= shares_.value(pane);
+                }
+                break;
+            }
+            given[*short_of_floor] = floors[*short_of_floor];
+            room -= floors[*short_of_floor];
+            sharing.erase(short_of_floor);
         }
         for (const int pane : open)
             sizes[pane] = given[pane];
         if (open.empty() && keeping >= 0)
             sizes[keeping] += left;
-        // Down the splitter, the room that the lists of a pane do not fill goes to the pane below it where that shows
-        // fewer rows than its lists hold, and on down from there: the panes above where the operator works stand as
-        // the rows below them come and go.
-        for (int pane = 0, below = 0; pane < count() && !across; pane = below) {
-            for (below = pane + 1; below < count() && widget(below)->isHidden(); ++below) {
+        // Down the splitter, the room that a pane does not fill with the rows of its lists goes to the first pane below
+        // it that lacks the room of its own, as far as it lacks it, and on down from there; and a pane that yields
+        // gives all of it, to the one below it where none lacks it: each pane that yields has no more than its rows ask
+        // for, so that those above where the operator works stand as the rows below them come and go.
+        // Those that yield give first, so that the others give only what is lacking still.
+        for (const bool yielding_first : {true, false})
+            for (int pane = 0; pane < count() && !across; ++pane) {
+                const int unfilled = sizes[pane] - owed[pane];
+                if (widget(pane)->isHidden() || sizes[pane] <= 0 || floor(pane) == 0 || unfilled <= 0 ||
+                    yields(pane) != yielding_first)
+                    continue;
+                int next = -1, lacking_below = -1;
+                for (int below = pane + 1; below < count() && lacking_below < 0; ++below)
+                    if (!widget(below)->isHidden() && sizes[below] > 0) {
+                        next = next < 0 ? below : next;
+                        lacking_below = sizes[below] < owed[below] ? below : -1;
+                    }
+                // The others keep what the pane below does not lack.
+                if (const int to = lacking_below >= 0 ? lacking_below : yields(pane) ? next : -1; to >= 0) {
+                    const int given = yields(pane) ? unfilled : std::min(unfilled, owed[to] - sizes[to]);
+                    sizes[pane] -= given;
+                    sizes[to] += given;
+                    lent[pane] = true;
+                }
             }
-            if (widget(pane)->isHidden() || below >= count() || sizes[below] <= 0 || sizes[pane] <= 0 ||
-                sizes[below] >= held_room(below) || floor(pane) == 0)
-                continue;
-            if (const int unfilled = sizes[pane] - std::max(held_room(pane), floor(pane)); unfilled > 0) {
-                sizes[pane] -= unfilled;
-                sizes[below] += unfilled;
+        // What a pane that yields still does not fill goes up to the one just above it where that lacks the room of
+        // its rows: the divider between them moves, and nothing above it.
+        for (int pane = count() - 1; pane > 0 && !across; --pane) {
+            int above = pane - 1;
+            while (above >= 0 && (widget(above)->isHidden() || sizes[above] <= 0))
+                --above;
+            if (const int unfilled = sizes[pane] - owed[pane]; above >= 0 && yields(pane) &&
+                                                               !widget(pane)->isHidden() && floor(pane) > 0 &&
+                                                               unfilled > 0 && sizes[above] < owed[above]) {
+                const int given = std::min(unfilled, owed[above] - sizes[above]);
+                sizes[pane] -= given;
+                sizes[above] += given;
                 lent[pane] = true;
             }
         }
@@ -395,8 +444,7 @@ void Splitter::yield_room() {
             sizes[shown] = glimpse_;
             for (const int pane : open)
                 if (pane != shown) {
-                    const int kept = floors[pane] > 0 ? floors[pane] : (least(pane) + 1) / 2;
-                    const int taken = std::clamp(sizes[pane] - kept, 0, std::max(wanting, 0));
+                    const int taken = std::clamp(sizes[pane] - floors[pane], 0, std::max(wanting, 0));
                     sizes[pane] -= taken;
                     wanting -= taken;
                 }

@@ -551,10 +551,11 @@ TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) 
 }
 
 // A grid asks for the least width in which every column shows whole, so that what holds it can give it that: given it,
-// the grid neither scrolls across nor cuts a value short, and given a pixel less, it scrolls.
+// the grid neither scrolls across nor cuts a value short, and given a pixel less, it scrolls, once it is low enough to
+// show its bar down the side, whose room it asks for wherever it holds more than a row.
 TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
-    const auto scrolls_at = [&](int width) {
-        desk.run([&] { desk.window()->resize(desk.window()->width() - table().width() + width, 320); });
+    const auto scrolls_at = [&](int width, int height = 320) {
+        desk.run([&] { desk.window()->resize(desk.window()->width() - table().width() + width, height); });
         EXPECT_EQ(table().width(), width);
         return table().bar_across().maximum() > 0;
     };
@@ -569,8 +570,17 @@ TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
         const int asked = table().sizeHint().width();
         EXPECT_FALSE(scrolls_at(asked)) << state;
         EXPECT_EQ(dw.cut_short(), QStringList()) << state;
-        EXPECT_TRUE(scrolls_at(asked - 1)) << state;
         EXPECT_EQ(table().sizeHint().width(), asked) << state << ": what it asks for is not what it is given";
+        const bool bar = dw.row_count() > 1;
+        EXPECT_EQ(scrolls_at(asked - 1), !bar) << state;
+        if (bar) {
+            // Kept to a row, as a pane that yields keeps it.
+            desk.run([&] { table().keep_rows(1, false); });
+            EXPECT_TRUE(scrolls_at(asked - 1, desk.window()->height() - table().height() + table().headings().height() +
+                                                  table().line_height()))
+                << state << ", showing a row";
+            desk.run([&] { table().keep_rows(table().least_rows(), false); });
+        }
     }
 }
 

@@ -612,9 +612,11 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
 }
 
 // Across, it would have the room of all its columns whole, with its row numbers and the bar down the side, and no less
-// than a few columns' room; it can do with less, and scrolls across then.
+// than a few columns' room; it can do with less, and scrolls across then. The bar counts wherever it holds more than a
+// row, which it may show as it is given less room down, so that what it asks across stays as it is made lower or
+// higher, and a divider beside it with it.
 QSize GridTable::sizeHint() const {
-    const int bar = down_ && !down_->isHidden() ? down_->sizeHint().width() : 0;
+    const int bar = lines_.count() > 1 ? across_.sizeHint().height() : 0;
     return {std::max(gutter_width() + least_length_ + bar, 360),
             headings_.height() + (asking_no_more_ ? rows_kept_ : kept_lines) * line_height_};
 }
