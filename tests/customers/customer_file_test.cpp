@@ -7,6 +7,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -143,6 +144,51 @@ DB_TEST_F(CustomerFile, the_analysis_offers_a_salesperson_limited_to_his_own_rec
         names.sort();
         EXPECT_EQ(names, offered) << limited;
         desk.close();
+    }
+}
+
+// Each condition list of 分析范围 but 客户 and 归属项目 ends with a blank entry, picked by keys or by the mouse, which
+// takes the condition back: the counts are those with none. A salesperson limited to his own records has it too.
+DB_TEST_F(CustomerFile, a_condition_is_taken_back_by_the_blank_entry_at_the_end_of_its_list) {
+    add_customer("张三", {{"fds_dq", "036001"}, {"fds_zt", "3"}});
+    add_customer("李四", {{"fds_dq", ""}, {"fds_zt", "0"}});
+    sqlca.update("tb_gy_czyb", {{"fdb_ckqx", true}}, "fds_czybm = ?"_sql(salesperson));
+    sit_down(salesperson);
+    desk.open("w_kh_khgxfx");
+    desk.fill("ddlb_1", "地区");
+    const QStringList with_none = desk.column("dw_2", "fdn_sl");
+    DataWindow& scope = desk.grid("dw_1");
+    for (const QString column : {"fds_qybm", "fds_khlx", "fds_khzt", "fds_ywy", "name_1", "name_2"}) {
+        for (const bool by_keys : {true, false}) {
+            const std::string where = column.toStdString() + (by_keys ? " by keys" : " by the mouse");
+            const auto list = [&] {
+                desk.run([&] { scope.focus_on(column); });
+                return qobject_cast<QComboBox*>(scope.editor(column));
+            };
+            const auto pick = [&](int entry) {
+                QComboBox* box = list();
+                desk.run([&] { EXPECT_TRUE(pick_from_list(*box, entry)) << where; });
+                desk.click("查找");
+            };
+            QComboBox* box = list();
+            ASSERT_TRUE(box) << where;
+            const int entries = box->count();
+            ASSERT_GE(entries, 2) << where;
+            EXPECT_EQ(box->itemText(entries - 1), "") << where;
+            pick(0);
+            EXPECT_NE(scope.get(column).text(), "") << where;
+            if (by_keys) {
+                desk.run([&] { scope.focus_on(column); });
+                desk.press(Qt::Key_Down, Qt::AltModifier);
+                desk.press(Qt::Key_End);
+                desk.press(Qt::Key_Return);
+                desk.click("查找");
+            } else {
+                pick(entries - 1);
+            }
+            EXPECT_EQ(scope.get(column).text(), "") << where;
+            EXPECT_EQ(desk.column("dw_2", "fdn_sl"), with_none) << where;
+        }
     }
 }
 

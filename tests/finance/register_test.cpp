@@ -5,10 +5,13 @@
 #include "platform/core/text.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
+#include "platform/views/grid/table.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
+#include "support/desk/recording_device.h"
 #include "support/office/sales_office.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -53,6 +56,29 @@ DB_TEST_F(Register, lists_a_kind_of_the_granted_projects_and_corrects_a_day_of_p
     desk.click("销售");
     desk.click("查找");
     desk.see("没有你要检索的数据！");
+}
+
+// The lists of receipts open empty, as the cashier's desk does, saying how to fill them, and once a search has found
+// nothing, that it has.
+DB_TEST_F(Register, each_list_of_receipts_says_how_to_fill_it_while_it_is_empty) {
+    const auto painted = [&] {
+        RecordingDevice canvas;
+        desk.run([&] {
+            QPainter painter(&canvas);
+            table_of(desk.grid("dw_1"))->render(&painter);
+        });
+        return canvas.texts();
+    };
+    for (const char* window : {"w_cw_sjgl", "w_cw_yycwjk", "w_cw_jdcwjk"}) {
+        desk.open(window);
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 0) << window;
+        EXPECT_TRUE(painted().contains("选择销售、预约或入会，再单击“查找”。")) << window;
+        desk.fill("uo_5", "无此人");
+        desk.click("查找");
+        desk.see("没有你要检索的数据！");
+        EXPECT_TRUE(painted().contains("没有找到符合条件的记录。")) << window;
+        desk.close();
+    }
 }
 
 // A payer's name that GBK lacks is exported whole, and read back as it was.

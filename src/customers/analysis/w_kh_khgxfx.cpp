@@ -18,6 +18,9 @@ public:
                        Qt::Vertical});
         // A salesperson limited to his own records picks no colleague, whose customers he is not to count by name.
         scope->set_list_condition("fds_ywy", own_records("fds_czybm"_sql, "fds_czybm"_sql));
+        // A blank entry at the end of each list takes its condition back to none.
+        for (const QString column : {"fds_ywy", "fds_qybm", "fds_khlx", "fds_khzt", "name_2", "name_1"})
+            scope->add_list_command(column, "", [column](DataRow row) { row.enter(column, ""); });
         scope->insert_row();
         scope->set_read_only(false);
         counts->insert_row();

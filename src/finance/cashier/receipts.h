@@ -8,6 +8,9 @@
 // returns the new receipt's serial, and throws Refusal. A stored receipt is never changed, and what a schedule line
 // has been paid is the database's own work.
 
+// What a list of deals or of their receipts says while nothing has been searched into it.
+inline const QString find_deals_hint = "选择销售、预约或入会，再单击“查找”。";
+
 // Money that came in one way.
 struct Settlement {
     QString method = settlement_method::cash;

@@ -114,7 +114,7 @@ public:
         // found and the receipts keep fewer rows, so that what is owed, where the amounts are typed, keeps its own.
         lay_out(
             Column{search_bar, SplitDown{{Yields{deals}, 4}, {owed, 6}, {Yields{Column{receipt_bar, receipts}}, 5}}});
-        hint_when_empty(*deals, "选择销售、预约或入会，再单击“查找”。");
+        hint_when_empty(*deals, find_deals_hint);
 
         schedule->edit_only({"fdn_bcfkje"});
         pay_on_double_click(*schedule);

@@ -1,10 +1,13 @@
 #include "finance/register/receipt_frame.h"
 
+#include "finance/cashier/receipts.h"
 #include "functions/rights.h"
+#include "platform/views/grid/hint.h"
 
 ReceiptFrame::ReceiptFrame(WindowTraits traits, const QString& list_definition, Sql deal)
     : wroot_sheet(std::move(traits)), list(grid("dw_1", list_definition)), deal_(std::move(deal)) {
     receipt->set_read_only(true);
+    hint_when_empty(*list, find_deals_hint);
     list->on_row_changed([this] { show_picked(); });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/datawindow/drawing.h"
 #include "platform/datawindow/functions.h"
 #include "platform/runtime/kept.h"
+#include "platform/views/grid/hint.h"
 #include "platform/views/grid/table.h"
 #include "support/desk/recording_device.h"
 
@@ -923,6 +924,41 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
         EXPECT_NE(kept, before) << what;
         EXPECT_EQ(kept, painted_anew()) << what;
         before = kept;
+    }
+}
+
+// A list without rows that has the keyboard shows it around what it says, its hint, or around its whole room where it
+// says nothing; never as a line framed above the hint, which reads as a blank row (会员类型维护 with no type, 统计报表
+// with no report granted).
+TEST_F(Grid, an_empty_list_with_the_keyboard_frames_what_it_says_and_no_blank_row) {
+    const auto grabbed = [&] { return table().cells()->grab().toImage(); };
+    // The box of the pixels that differ, or of those not of the ground where `b` is null.
+    const auto box_of = [](const QImage& a, const QImage& b, QRgb ground) {
+        QRect box;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (b.isNull() ? a.pixel(x, y) != ground : a.pixel(x, y) != b.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    desk.run([&] { dw.reset(), dw.set_read_only(true); });
+    for (const QString& hint : {QString("单击“新增”建立会员类型。"), QString()}) {
+        QImage with, without;
+        desk.run([&] { hint_when_empty(dw, hint, hint), dw.focus_on(); });
+        desk.run([&] { with = grabbed(), table().clearFocus(); });
+        desk.run([&] { without = grabbed(), dw.focus_on(); });
+        const double line = table().line_height() * with.devicePixelRatio();
+        const QRect keyboard = box_of(with, without, 0);
+        ASSERT_FALSE(keyboard.isEmpty()) << hint.toStdString() << ": nothing shows the keyboard";
+        if (hint.isEmpty()) {
+            EXPECT_GT(keyboard.height(), 3 * line) << "a line framed where there is none";
+            continue;
+        }
+        const QRect said = box_of(without, {}, without.pixel(without.width() - 1, without.height() - 1));
+        EXPECT_GT(said.top(), 2 * line) << "the hint stands at the top";
+        EXPECT_TRUE(keyboard.contains(said)) << "the frame leaves the hint out";
+        EXPECT_GT(keyboard.top(), line) << "a blank row framed above the hint";
+        EXPECT_LT(keyboard.height(), 3 * line);
     }
 }
 

@@ -347,30 +347,40 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
     if (bottom < cells_->height())
         painter.fillRect(QRect(0, bottom, cells_->width(), cells_->height() - bottom), base);
 
+    // A list without rows says how to get some, in the middle of its room.
+    const bool empty = host_.row_count() == 0;
+    const QRect room = cells_->rect().adjusted(padding, 0, -padding, 0);
+    const QString hint = empty ? empty_hint(host_) : QString();
+    const int hint_flags = Qt::AlignCenter | Qt::TextWordWrap;
+    painter.setFont(font());
+    const QRect said = hint.isEmpty() ? QRect() : painter.boundingRect(room, hint_flags, hint);
+
     // Where no cell is typed in, in the list or on its row, the row that the keyboard is on is framed as Qt's style
-    // frames the item of a view that has the keyboard, so that the operator sees where it is; in a list without rows,
-    // its first line is.
+    // frames the item of a view that has the keyboard, so that the operator sees where it is. A list without rows
+    // frames what it says, or its room where it says nothing: a frame over its first line reads as a blank row.
     const int current = lines_.line_of(host_.current_row());
     const bool typed_in = !host_.is_read_only() && cursor_section_ >= 0 &&
                           host_.is_editable(host_.current(), column(cursor_section_).name);
     const bool on_row = current >= first && current <= last && !typed_in;
-    if ((on_row || host_.row_count() == 0) && hasFocus() && section_count() > 0) {
-        const int top = on_row ? y_of(current) : 0;
+    if ((on_row || empty) && hasFocus() && section_count() > 0) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.state |= QStyle::State_KeyboardFocusChange;
-        option.rect = QRect(QPoint(x_of(0), top), QPoint(right - 1, top + line_height_ - 2));
+        if (on_row)
+            option.rect = QRect(QPoint(x_of(0), y_of(current)), QPoint(right - 1, y_of(current) + line_height_ - 2));
+        else if (said.isEmpty())
+            option.rect = cells_->rect().adjusted(1, 1, -2, -2);
+        else
+            option.rect = said.adjusted(-padding / 2, -padding / 2, padding / 2, padding / 2);
         option.backgroundColor = on_row ? background_of(lines_[current]) : base.color();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, cells_);
     }
+    if (!hint.isEmpty()) {
+        painter.setPen(look::faint_text.darker(115));
+        painter.drawText(room, hint_flags, hint);
+    }
     if (!host_.definition().groups.empty() && section_count() > 0)
         paint_group_texts(painter);
-    if (host_.row_count() == 0) {
-        painter.setFont(font());
-        painter.setPen(look::faint_text.darker(115));
-        const QRect room = cells_->rect().adjusted(padding, 0, -padding, 0);
-        painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, empty_hint(host_));
-    }
 }
 
 void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int section) const {
