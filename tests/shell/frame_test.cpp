@@ -182,13 +182,14 @@ DB_TEST_F(Frame, WhatRightsHideOpensByNoRoute) {
     EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
 }
 
-// A window that an item of the menus opens needs that item's module however it is reached: a payment event's 费用
-// button opens 费用项目维护 as the item does, from the window in front.
+// A window that an item of the menus opens needs that item's module however it is reached: 销控查询's pop-up opens
+// 意向房源检索, a payment event's 费用 button 费用项目维护, each as the item does, from the window in front.
 DB_TEST_F(Frame, AWindowOfTheMenusOpenedFromAnotherNeedsItsModule) {
     const struct {
         QString opener, window;
         QStringList opener_rights, own_rights;
     } routes[] = {
+        {"w_xs_xkb", "w_xs_fyjs", {"02", "0203"}, {"0204"}},
         {"w_zl_fkfs", "w_xt_ejfywh", {"01", "0104"}, {"06", "0603"}},
     };
     for (const auto& route : routes) {
