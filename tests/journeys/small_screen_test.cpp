@@ -316,6 +316,24 @@ protected:
             }
     }
 
+    // Of every window of the menus that the operator may open, as it opens; how many.
+    int expect_each_window_in_sight() {
+        int windows = 0;
+        on_each_item([&](const MenuItem& item, Window& window) {
+            ++windows;
+            const QWidget* cursor = QApplication::focusWidget();
+            if (&window != find_window("w_frame") && !window.traits().modal && cursor && window.isAncestorOf(cursor)) {
+                EXPECT_GT(height_in_sight(*cursor), 0)
+                    << item.window.toStdString() << " " << desk.focused().toStdString();
+                const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+                EXPECT_FALSE(button && !button->isCheckable())
+                    << item.window.toStdString() << " " << desk.focused().toStdString();
+            }
+            expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
+        });
+        return windows;
+    }
+
 private:
     std::optional<EndlessLayouts> endless_;
 };
@@ -325,16 +343,18 @@ private:
 // too wide goes onto more lines. The cursor stands in sight, where typing goes, and not in a list folded behind its
 // handle, where it would take its room back from the form, nor on a button, which Space would press.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
-    on_each_item([&](const MenuItem& item, Window& window) {
-        const QWidget* cursor = QApplication::focusWidget();
-        if (&window != find_window("w_frame") && !window.traits().modal && cursor && window.isAncestorOf(cursor)) {
-            EXPECT_GT(height_in_sight(*cursor), 0) << item.window.toStdString() << " " << desk.focused().toStdString();
-            const auto* button = qobject_cast<const QAbstractButton*>(cursor);
-            EXPECT_FALSE(button && !button->isCheckable())
-                << item.window.toStdString() << " " << desk.focused().toStdString();
-        }
-        expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
-    });
+    expect_each_window_in_sight();
+}
+
+// The same for those with fewer rights, whose menus hold fewer windows and whose windows fewer rows: the salesperson
+// limited to his own records and the cashier, as the sample office has them.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_window_keeps_its_working_part_in_sight_with_fewer_rights,
+           Engine::sqlite) {
+    for (const char* number : {"XS01", "CW01"}) {
+        SCOPED_TRACE(number);
+        log_in(number);
+        EXPECT_GT(expect_each_window_in_sight(), 5);
+    }
 }
 
 bool in_a_form(const QWidget& control) {

@@ -182,6 +182,38 @@ DB_TEST_F(Frame, WhatRightsHideOpensByNoRoute) {
     EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
 }
 
+// A window that an item of the menus opens needs that item's module however it is reached: 销控查询's pop-up opens
+// 意向房源检索, a payment event's 费用 button 费用项目维护, each as the item does, from the window in front.
+DB_TEST_F(Frame, AWindowOfTheMenusOpenedFromAnotherNeedsItsModule) {
+    const struct {
+        QString opener, window;
+        QStringList opener_rights, own_rights;
+    } routes[] = {
+        {"w_xs_xkb", "w_xs_fyjs", {"02", "0203"}, {"0204"}},
+        {"w_zl_fkfs", "w_xt_ejfywh", {"01", "0104"}, {"06", "0603"}},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.window.toStdString());
+        const QString clerk = add_operator(route.window.right(4), "李明", route.opener_rights);
+        log_in(route.window.right(4));
+        open_module(route.opener_rights.last());
+        ASSERT_EQ(desk.window_class(), route.opener);
+        desk.run([&] { open_window(route.window); });
+        desk.see(no_right_text);
+        EXPECT_FALSE(find_window(route.window));
+        EXPECT_EQ(desk.window_class(), route.opener);
+
+        for (const QString& module : route.own_rights)
+            sqlca.execute("insert into tb_gy_power (fds_id, fds_czybm, fds_mkid, fdb_power) values (?, ?, ?, 1)"_sql(
+                clerk + module, clerk, module));
+        desk.run([&] { open_window(route.window); });
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(desk.window_class(), route.window);
+        desk.close();
+        desk.close();
+    }
+}
+
 TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
     log_in();
     Window* frame = desk.window();

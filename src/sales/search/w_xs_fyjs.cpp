@@ -1,3 +1,4 @@
+#include "framework/module_rights.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/search/floors.h"
@@ -45,6 +46,8 @@ public:
     }
 
 private:
+    void open() override { require_module(*this); }
+
     void clear_conditions() {
         wishes->reset();
         wishes->insert_row({{"fds_xmbm", gs_xmbm}});

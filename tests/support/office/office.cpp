@@ -69,7 +69,7 @@ void Office::on_each_item(const std::function<void(const MenuItem&, Window& fron
     const Window* frame = desk.window();
     for (const ModuleMenu& menu : module_menus()) {
         for (const MenuItem& item : menu.items) {
-            if (!has_window_class(item.window))
+            if (!has_window_class(item.window) || !may_open(item.module))
                 continue;
             desk.run([&] { open_item(item); });
             EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();

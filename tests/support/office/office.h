@@ -42,7 +42,8 @@ protected:
     // 1024 × 768, 819 × 520 on the same screen at a scale of 1.25.
     void give_sheets_a_page(QSize page);
 
-    // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.
+    // Opens each window of the menus that the operator at the desk may open in its turn, hands `look` the window in
+    // front, and closes it.
     void on_each_item(const std::function<void(const MenuItem&, Window& front)>& look);
 
     // The menus of the frame's bar that the operator at the desk sees.
