@@ -247,10 +247,11 @@ public:
     QStringList painted;
 };
 
-// A program that holds the office's file alone may let go of it: he chooses whether to try again or to leave, and the
-// office opens once it has. His try again says so from its start, over what the box leaves on the screen, as the file
-// may still be held for a while.
-TEST_F(StartUp, AFileThatAnotherProgramHoldsIsTriedAgainOrLeft) {
+// A program that holds the office's file alone may let go of it: he is told that the desk waits for it, and for how
+// long at most, and once it has waited that long he chooses whether to try again or to leave, and the office opens once
+// it has let go. His try again says so from its start, over what the box leaves on the screen, as the file may still
+// be held for a while.
+TEST_F(StartUp, AFileThatAnotherProgramHoldsIsWaitedForThenTriedAgainOrLeft) {
     sqlca.close();
     const DatabaseAddress office = configured_database();
     Database().open(office);
@@ -259,9 +260,23 @@ TEST_F(StartUp, AFileThatAnotherProgramHoldsIsTriedAgainOrLeft) {
     holder->execute(Sql::from_source("pragma locking_mode = exclusive"));
     holder->begin();
     holder->execute("delete from tb_gy_errmsg"_sql);
-    start_program();
+    QStringList waited;
+    {
+        const PaintedLines lines;
+        start_program();
+        for (QString line : lines.painted)
+            waited << line.remove(u'\n').remove(u' ');
+    }
+    EXPECT_THAT(waited,
+                Contains(QString("数据库文件%1正被其他程序占用，正在等待其释放……请关闭正在使用它的程序；%2"
+                                 "秒内仍未释放时，将不再等待。")
+                             .arg(QDir::toNativeSeparators(office.file).remove(u' '))
+                             .arg(std::chrono::duration_cast<std::chrono::seconds>(db::waits::untold_lock).count())));
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_TRUE(box);
+    // The wait is over as the box comes.
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && window->findChild<QProgressBar*>()) << window->metaObject()->className();
     ASSERT_TRUE(box->button(QMessageBox::Yes) && box->button(QMessageBox::No));
     EXPECT_EQ(box->button(QMessageBox::Yes)->text() + box->button(QMessageBox::No)->text(), "重试退出");
     holder.reset();

@@ -112,11 +112,14 @@ namespace db {
 // a statement that waits for another desk's save.
 struct Wait {
     // What the desk waits for: a statement's answer; a new connection; the end of another desk's save, whose lock the
-    // statement waits for; or, after a commit that had no answer, the server's word on what became of it.
-    enum class Kind { answer, connection, another_save, outcome };
+    // statement waits for; after a commit that had no answer, the server's word on what became of it; or, as a file is
+    // opened, before the office is, another program or desk that holds the file.
+    enum class Kind { answer, connection, another_save, outcome, held_file };
 
     // "127.0.0.1:5432"; empty for a file.
     QString server;
+    // The file that is held, as the operator is told of it, for held_file.
+    QString file;
     std::chrono::milliseconds waited{}, bound{};
     // The answer came, or the desk gave up on it: the last time that the wait is told.
     bool over = false;

@@ -5,7 +5,6 @@
 #include "platform/db/dialect.h"
 #include "platform/db/sqlite_numbers.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
 #include <QStorageInfo>
@@ -258,13 +257,16 @@ std::optional<Database::Stored> SqliteConnection::stored(const QString& table, c
 }
 
 void SqliteConnection::adopt() {
-    // Changing the journal mode does not wait for other connections by itself.
-    const QDeadlineTimer deadline(lock_wait_.count());
-    while (sqlite3_exec(handle_.get(), "pragma journal_mode = wal", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        if (last_error().cause != Cause::conflict || deadline.hasExpired())
-            throw last_error();
-        QThread::msleep(10);
-    }
+    // Changing the journal mode does not wait for other connections by itself: it waits, and tells, as a statement.
+    int result = SQLITE_OK;
+    for (int tries = 0;
+         (result = sqlite3_exec(handle_.get(), "pragma journal_mode = wal", nullptr, nullptr, nullptr)) != SQLITE_OK;
+         ++tries)
+        if (last_error().cause != Cause::conflict || !wait_for_writer(this, tries))
+            break;
+    const QScopeGuard ended([this] { end_lock_wait(); });
+    if (result != SQLITE_OK)
+        throw last_error();
 }
 
 void SqliteConnection::wait_for_locks(milliseconds most) {
@@ -293,10 +295,10 @@ int SqliteConnection::wait_for_writer(void* connection, int tries) {
         self.waited_out_ = true;
         return 0;
     }
-    if (self.tells_lock_waits_ && waited >= told_after && (!self.told_ || now - self.last_told_ >= told_every)) {
+    if (waited >= told_after && (!self.told_ || now - self.last_told_ >= told_every)) {
         self.told_ = true;
         self.last_told_ = now;
-        self.tell_of_lock_wait({.waited = waited, .bound = self.lock_wait_, .kind = Wait::Kind::another_save});
+        self.tell_of_lock_wait(self.lock_wait(waited, false));
     }
     QThread::msleep(std::min<qint64>(10, (self.lock_wait_ - waited).count()));
     return 1;
@@ -312,11 +314,15 @@ int SqliteConnection::went_on(void* connection) {
 void SqliteConnection::end_lock_wait() {
     waited_out_ = false;
     if (std::exchange(told_, false))
-        tell_of_lock_wait(
-            {.waited = std::min(lock_wait_, std::chrono::duration_cast<milliseconds>(Clock::now() - waiting_since_)),
-             .bound = lock_wait_,
-             .over = true,
-             .kind = Wait::Kind::another_save});
+        tell_of_lock_wait(lock_wait(
+            std::min(lock_wait_, std::chrono::duration_cast<milliseconds>(Clock::now() - waiting_since_)), true));
+}
+
+Wait SqliteConnection::lock_wait(milliseconds waited, bool over) const {
+    // Before the office opens, what holds its file is no save that this desk knows of.
+    if (!tells_lock_waits_)
+        return {.file = file_, .waited = waited, .bound = lock_wait_, .over = over, .kind = Wait::Kind::held_file};
+    return {.waited = waited, .bound = lock_wait_, .over = over, .kind = Wait::Kind::another_save};
 }
 
 DatabaseError SqliteConnection::last_error() const {

@@ -93,13 +93,16 @@ private:
     DatabaseError engine_error() const;
     // The table whose counter has drawn the last number that it can, if any.
     std::optional<QString> counter_used_up() const;
-    // SQLite's busy handler: another desk writes, and this one waits for it, up to lock_wait_, and says so.
+    // SQLite's busy handler: another desk writes, and this one waits for it, up to lock_wait_, and says so; or, where
+    // it is not yet told to wait for locks, as at the opening of the file, for whatever holds the file.
     static int wait_for_writer(void* connection, int tries);
     // SQLite's progress handler: a statement that waited for a lock goes on, so its wait has ended.
     static int went_on(void* connection);
     // The statement that waited has ended, one way or the other, or goes on.
     void end_lock_wait();
     void tell_of_lock_wait(const Wait& wait) const;
+    // The wait of the running statement as it is told.
+    Wait lock_wait(std::chrono::milliseconds waited, bool over) const;
 
     QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;

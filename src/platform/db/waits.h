@@ -16,8 +16,9 @@ inline constexpr milliseconds told_after{3'000}, told_every{500};
 // How long a statement waits for another desk's lock, and for a server's answer, unless cyhopl.ini's Timeout says
 // otherwise: well beyond any save of another desk.
 inline constexpr milliseconds answer{60'000};
-// What a statement waits for a lock before an office has been opened, where nothing tells of the wait: the work that
-// opens it, on a file or a server. Shorter than `answer`, which applies once the office is open.
+// What a statement waits for a lock before an office has been opened, where no save of another desk is known to be the
+// holder: the work that opens it, on a file or a server. On a file it is told as a wait for the program that holds the
+// file. Shorter than `answer`, which applies once the office is open.
 inline constexpr milliseconds untold_lock{10'000};
 // Connecting to a server is bounded by `answer` too, within these: libpq takes no less than the first, and a desk whose
 // server is down is told so within the second.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -46,6 +47,11 @@ QString text_of(const db::Wait& wait, qint64 bound) {
         return QString("保存时数据库服务器 %1 没有应答，正在查询是否已保存……\n它可能太忙，或已停止工作；到 %2 秒仍无法"
                        "确定时，将不再等待。")
             .arg(wait.server)
+            .arg(bound);
+    case held_file:
+        return QString("数据库文件 %1 正被其他程序占用，正在等待其释放……\n请关闭正在使用它的程序；%2 秒内仍未释放时，"
+                       "将不再等待。")
+            .arg(QDir::toNativeSeparators(wait.file))
             .arg(bound);
     case answer: break;
     }

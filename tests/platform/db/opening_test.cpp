@@ -6,9 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUuid>
+#include <future>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -33,6 +36,17 @@ std::optional<DatabaseError> opening(const DatabaseAddress& address) {
     } catch (const DatabaseError& error) {
         return error;
     }
+}
+
+// What the desk tells of its waits for the file, as the windows would show them.
+std::vector<db::Wait> held_file_waits;
+// The program that holds the file lets go of it, at the first of them where it is to.
+std::promise<void> let_go;
+bool lets_go_when_told = false, let_go_of = false;
+
+void release() {
+    if (!std::exchange(let_go_of, true))
+        let_go.set_value();
 }
 
 } // namespace
@@ -73,21 +87,91 @@ TEST(Opening, AStandaloneFileThatCannotBeUsedSaysWhyAndNamesNoSetting) {
     }
 }
 
-TEST(Opening, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
+// From `told_after` on, the desk tells that it waits for the file that another program holds, and for how long at most,
+// and it tells that the wait is over as it ends: the program lets go within the bound and the office opens, or it holds
+// on past it and the file is said to be in use, below which what to do, not SQLite's English, nor that another desk
+// saves.
+TEST(Opening, AFileThatAnotherProgramHoldsIsWaitedForAsToldAndThenSaidToBeInUse) {
+    using namespace std::chrono_literals;
     const QTemporaryDir folder;
     const QString office = folder.filePath("office.db");
     Database().open({.file = office});
-    Database other;
-    other.open_bare({.file = office});
-    other.execute(Sql::from_source("pragma locking_mode = exclusive"));
-    other.begin();
-    other.execute("insert into book (code) values ('a')"_sql);
-    const std::optional<DatabaseError> error = opening({.file = office});
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->text(), QString("数据库文件 %1 正被其他程序占用。").arg(shown(office)));
-    // It may let go of it; below, what to do, not SQLite's English, and not that another desk saves.
-    EXPECT_TRUE(error->may_pass);
-    EXPECT_EQ(error->detail, "请关闭正在使用它的程序，然后重试。");
+    const auto before = std::exchange(db::on_wait, [](const db::Wait& wait) {
+        held_file_waits.push_back(wait);
+        if (lets_go_when_told)
+            release();
+    });
+    const auto restore = qScopeGuard([&] { db::on_wait = before; });
+    const auto writes_alone = [](Database& other) {
+        other.execute(Sql::from_source("pragma locking_mode = exclusive"));
+        other.begin();
+        other.execute("insert into book (code) values ('a')"_sql);
+    };
+    // A file that keeps its journal beside it while it is read, as one that another program has turned back to that
+    // way, can be read but not turned to the desk's own way: the wait comes as the file is made ready, not as it is
+    // first read.
+    const auto reads_in_rollback_journal = [](Database& other) {
+        other.execute(Sql::from_source("pragma journal_mode = delete"));
+        other.begin();
+        other.value("select count(*) from book"_sql);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Database&)> hold;
+        bool lets_go;
+    } holders[] = {
+        {"writes alone, and lets go", writes_alone, true},
+        {"writes alone, and holds on", writes_alone, false},
+        {"reads a file in another journal mode, and lets go", reads_in_rollback_journal, true},
+    };
+    for (const auto& [name, hold, lets_go] : holders) {
+        SCOPED_TRACE(name);
+        held_file_waits.clear();
+        let_go = {};
+        let_go_of = false;
+        lets_go_when_told = lets_go;
+        std::promise<void> held;
+        std::thread holder([&, gone = let_go.get_future()] {
+            Database other;
+            other.open_bare({.file = office});
+            hold(other);
+            held.set_value();
+            gone.wait();
+        });
+        held.get_future().wait();
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<DatabaseError> error = opening({.file = office});
+        const auto took = std::chrono::milliseconds(clock.elapsed());
+        release();
+        holder.join();
+        ASSERT_GE(held_file_waits.size(), 2u);
+        for (const db::Wait& wait : held_file_waits) {
+            EXPECT_EQ(wait.kind, db::Wait::Kind::held_file);
+            EXPECT_EQ(wait.file, office);
+            EXPECT_EQ(wait.bound, db::waits::untold_lock);
+        }
+        // Told as soon as a save's wait would be, and then as often.
+        EXPECT_FALSE(held_file_waits.front().over);
+        EXPECT_GE(held_file_waits.front().waited, db::waits::told_after);
+        EXPECT_LT(held_file_waits.front().waited, db::waits::told_after + db::waits::told_every);
+        for (std::size_t at = 1; at + 1 < held_file_waits.size(); ++at)
+            EXPECT_GE(held_file_waits[at].waited - held_file_waits[at - 1].waited, db::waits::told_every);
+        EXPECT_TRUE(held_file_waits.back().over);
+        EXPECT_EQ(std::ranges::count(held_file_waits, true, &db::Wait::over), 1);
+        if (lets_go) {
+            EXPECT_FALSE(error) << error->text().toStdString();
+            EXPECT_LT(held_file_waits.back().waited, db::waits::untold_lock);
+            EXPECT_LT(took, db::waits::untold_lock);
+            continue;
+        }
+        EXPECT_EQ(held_file_waits.back().waited, db::waits::untold_lock);
+        EXPECT_GE(took, db::waits::untold_lock);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text(), QString("数据库文件 %1 正被其他程序占用。").arg(shown(office)));
+        EXPECT_TRUE(error->may_pass);
+        EXPECT_EQ(error->detail, "请关闭正在使用它的程序，然后重试。");
+    }
 }
 
 DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_succeeds) {

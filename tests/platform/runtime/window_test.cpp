@@ -588,6 +588,7 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
         {another_save, "其他用户正在保存，正在等待其保存完毕……"},
         {another_save, "要查询的数据正被其他用户保存，正在等待其保存完毕……", true, "本次查询将取消。"},
         {outcome, "保存时数据库服务器 127.0.0.1:5432 没有应答，正在查询是否已保存……", false, "将不再等待。"},
+        {held_file, "数据库文件 /office/db/anywhere.db 正被其他程序占用，正在等待其释放……", false, "将不再等待。"},
     };
     // Widths a few pixels apart, as the text's own measure and the label's may differ by a little.
     for (int width = 300; width <= 420; width += 5)
@@ -597,7 +598,12 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
                     db::on_wait({.over = true});
                     small->resize(width, 260);
                 }
-                db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind, .reads = reads});
+                db::on_wait({.server = kind == held_file ? "" : "127.0.0.1:5432",
+                             .file = kind == held_file ? "/office/db/anywhere.db" : "",
+                             .waited = 4s,
+                             .bound = 60s,
+                             .kind = kind,
+                             .reads = reads});
                 const auto* bar = small->findChild<QProgressBar*>();
                 ASSERT_TRUE(bar);
                 const QWidget* panel = bar->parentWidget();
