@@ -46,7 +46,8 @@ public:
     void take_typing();
 
     // Whether the window does something with `event` though its toolbar has no button for it. Without one, it adds,
-    // edits and deletes nothing, and the 操作 menu greys those items.
+    // edits and deletes nothing, and the 操作 menu greys those items; no button stands for a copy of the current record
+    // (拷加记录) or for reading it back (取消操作), which a window does only where it says so here.
     virtual bool acts_without_button(const QString& event) const {
         Q_UNUSED(event);
         return false;

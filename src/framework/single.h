@@ -68,6 +68,10 @@ protected:
     void ue_move_prior() override { cycle_->move_to(cycle_->records().current_row() - 1); }
     void ue_move_next() override { cycle_->move_to(cycle_->records().current_row() + 1); }
     void ue_move_last() override { cycle_->move_to(cycle_->records().row_count()); }
+    // The cycle copies its current record and reads it back.
+    bool acts_without_button(const QString& event) const override {
+        return event == "ue_action_newcopy" || event == "ue_action_reselectrow";
+    }
 
 private:
     EditCycle* cycle_ = nullptr;

@@ -132,13 +132,17 @@ bool m_work::allows(const QString& event) const {
     static const QStringList by_toolbar_only{"ue_action_save", "ue_action_openedit", "ue_action_del"};
     if (dynamic_cast<wroot_single*>(sheet_) && by_toolbar_only.contains(event))
         return false;
+    // 拷加记录 and 取消操作 copy the current record and read it back, which a window does only where it says so.
+    static const QStringList of_a_record{"ue_action_newcopy", "ue_action_reselectrow"};
+    if (of_a_record.contains(event) && !sheet_->acts_without_button(event))
+        return false;
     const u_toolbar* toolbar = event.isEmpty() ? nullptr : sheet_->toolbar();
     const u_toolbutton* button = toolbar ? toolbar->button_for_event(button_event(event)) : nullptr;
     // A sheet whose toolbar has no 新增 adds nothing, nor a copy, and one without 修改 or 删除 edits or deletes
     // nothing, unless it says so: greyed, their items leave Ctrl+A, Ctrl+E and Ctrl+D to a text field.
     static const QStringList by_button{"ue_action_new", "ue_action_openedit", "ue_action_del"};
     if (!button)
-        return !toolbar || !by_button.contains(button_event(event)) || sheet_->acts_without_button(event);
+        return !toolbar || !by_button.contains(button_event(event)) || sheet_->acts_without_button(button_event(event));
     return button->isEnabled() && button->isVisibleTo(toolbar);
 }
 

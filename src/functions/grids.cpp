@@ -19,6 +19,15 @@ const bool grey_registered = register_function("f_getbackcolor", [](const Values
 
 } // namespace
 
+int f_setwhere_and_go_to_first(DataWindow& view, const Sql& condition) {
+    const int found = f_setwhere(view, condition);
+    if (view.row_count() > 0) {
+        view.set_current(1);
+        view.setFocus(Qt::OtherFocusReason);
+    }
+    return found;
+}
+
 void require_filled(DataWindow& view, const QString& column, const QString& refusal, DataRow row) {
     if ((row ? row[column] : view.get(column)).is_blank()) {
         view.focus_on(column, row);

@@ -7,6 +7,9 @@ inline int f_setwhere(DataStore& store, const Sql& condition) {
     return store.retrieve_where(condition);
 }
 inline constexpr auto& gf_setwhere = f_setwhere;
+// The same for a search that the operator goes on from: where rows came, the cursor stands on the first of them, from
+// which ↓ goes down the list and Enter takes the row marked; where none came, it stays where it was.
+int f_setwhere_and_go_to_first(DataWindow& view, const Sql& condition);
 
 // Refuses, with the cursor on the field, unless it is filled.
 void require_filled(DataWindow& view, const QString& column, const QString& refusal, DataRow row = {});

@@ -77,6 +77,28 @@ TEST_F(CustomerFile, a_search_that_tells_something_gives_the_cursor_back_to_its_
     }
 }
 
+// 客户查找 by keys alone: a search by Enter or Alt+F leaves the cursor on the first customer found, ↓ goes down the
+// list and Enter takes the one marked, as in the pick of a unit or of a reservation.
+DB_TEST_F(CustomerFile, a_customer_is_found_and_picked_by_keys_alone) {
+    add_customer("张三");
+    const QString second = add_customer("张四");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F}) {
+        SCOPED_TRACE(key == Qt::Key_F ? "Alt+F" : "Enter");
+        desk.open("w_kh_khcz", Sql());
+        desk.type("张");
+        desk.press(key, key == Qt::Key_F ? Qt::AltModifier : Qt::NoModifier);
+        // The button shows itself pressed for a moment before it clicks.
+        desk.run([] { QTest::qWait(250); });
+        EXPECT_EQ(desk.column("dw_1", "fds_khmc"), (QStringList{"张三", "张四"}));
+        EXPECT_EQ(desk.focused(), "dw_1");
+        desk.press(Qt::Key_Down);
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(desk.result().text(), second);
+        if (desk.window_class() == "w_kh_khcz")
+            desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
     const QString known = add_customer("张三", {{"fds_khly", "045001"}, {"fdb_khxb", 1}, {"fds_hf", "已婚"}});
     add_customer("李四", {{"fds_khly", ""}, {"fds_hf", ""}});

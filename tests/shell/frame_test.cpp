@@ -760,8 +760,9 @@ TEST_F(Frame, CtrlAInAFieldAddsWhereTheWindowAddsAndElseSelectsTheText) {
 }
 
 // 增加记录, 修改数据 (Ctrl+E) and 删除记录 (Ctrl+D) of a window whose toolbar has no 新增, 修改 or 删除 are greyed
-// unless the window acts on them all the same, and their keys in a text field are then the field's, which has no use
-// for them: nothing happens, to the field or to the window.
+// unless the window acts on them all the same, and so are 拷加记录 (Ctrl+9) and 取消操作 (Ctrl+R), which no button
+// stands for, in a window that copies no record and reads none back (客户分析, whose 新增 is 颜色); their keys in a
+// text field are then the field's, which has no use for them: nothing happens, to the field or to the window.
 TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsKeyToAField) {
     log_in();
     const Window* frame = desk.window();
@@ -773,10 +774,13 @@ TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsK
             return;
         for (QAction* action : front.findChildren<QAction*>()) {
             const QString event = action->data().toString();
-            if (!QStringList{"ue_action_new", "ue_action_newcopy", "ue_action_openedit", "ue_action_del"}.contains(
-                    event) ||
-                sheet->toolbar()->button_for_event(QString(event).replace("newcopy", "new")) ||
-                sheet->acts_without_button(event))
+            const bool of_a_record = event == "ue_action_newcopy" || event == "ue_action_reselectrow";
+            if (!QStringList{"ue_action_new", "ue_action_newcopy", "ue_action_openedit", "ue_action_del",
+                             "ue_action_reselectrow"}
+                     .contains(event) ||
+                (!of_a_record && (sheet->toolbar()->button_for_event(event) || sheet->acts_without_button(event))) ||
+                (of_a_record && sheet->acts_without_button(event) &&
+                 (event == "ue_action_reselectrow" || sheet->toolbar()->button_for_event("ue_action_new"))))
                 continue;
             const QString name = item.window + " " + action->text();
             if (action->isEnabled())
@@ -792,7 +796,10 @@ TEST_F(Frame, AnItemWithoutItsButtonIsGreyedUnlessTheWindowActsOnItAndLeavesItsK
                 line->setFocus(Qt::TabFocusReason);
                 line->setCursorPosition(0);
             });
-            desk.press(event == "ue_action_del" ? Qt::Key_D : Qt::Key_E, Qt::ControlModifier);
+            desk.press(event == "ue_action_del"           ? Qt::Key_D
+                       : event == "ue_action_reselectrow" ? Qt::Key_R
+                                                          : Qt::Key_E,
+                       Qt::ControlModifier);
             if (desk.window() != &front || QApplication::focusWidget() != line || line->text() != shown ||
                 line->cursorPosition() != 0)
                 taken << name;

@@ -193,8 +193,9 @@ void FlatEdit::keyPressEvent(QKeyEvent* event) {
     const int boxes = boxes_shown();
     QLineEdit::keyPressEvent(event);
     // Enter goes on to the next control, unless what the field did with it, such as a search, told the operator
-    // something in a box: that gave the cursor back here, where he mends what he typed.
-    if (enter && boxes != boxes_shown())
+    // something in a box: that gave the cursor back here, where he mends what he typed; or took the cursor on itself,
+    // to the rows that it found.
+    if (enter && (boxes != boxes_shown() || !hasFocus()))
         event->accept();
 }
 

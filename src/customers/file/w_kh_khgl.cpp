@@ -341,6 +341,7 @@ private:
         idw_dw()->focus_on();
     }
 
+    bool acts_without_button(const QString& event) const override { return event == "ue_action_reselectrow"; }
     void ue_action_reselectrow() override {
         discard_changes();
         if (is_fds_khbm().isEmpty()) {

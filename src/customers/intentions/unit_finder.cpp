@@ -58,12 +58,8 @@ void UnitFinder::list_building() {
 }
 
 void UnitFinder::find_room() {
-    f_setwhere(*units, is_where && "fdb_scbs = 0"_sql && searched_projects() && contains("fds_fjh"_sql, room->text()));
-    // The operator goes on from the first unit found, which Enter takes.
-    if (units->row_count() > 0) {
-        units->set_current(1);
-        units->setFocus(Qt::OtherFocusReason);
-    }
+    f_setwhere_and_go_to_first(*units, is_where && "fdb_scbs = 0"_sql && searched_projects() &&
+                                           contains("fds_fjh"_sql, room->text()));
 }
 
 void UnitFinder::ue_action_ok() {

@@ -29,7 +29,7 @@ public:
 private:
     void search() {
         require(!typed->text().trimmed().isEmpty(), "请输入查询条件！");
-        f_setwhere(*customers, selectable_customers() && is_where && customers_matching(typed->text()));
+        f_setwhere_and_go_to_first(*customers, selectable_customers() && is_where && customers_matching(typed->text()));
     }
 
     void choose(DataRow customer) {

@@ -33,6 +33,7 @@ protected:
     void ue_action_newcopy() override {}
     void ue_action_refresh() override {}
     void ue_action_reselectrow() override {}
+    bool acts_without_button(const QString&) const override { return false; }
     void ue_action_query() override {}
     void ue_action_print() override {}
     void ue_move_first() override {}

@@ -6,7 +6,9 @@
 #include "platform/runtime/workpath.h"
 
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -36,6 +38,21 @@ struct HelpRequest {
 QString with_keys(QString text) {
     return text.replace("{按键}\n", command_key_rows());
 }
+
+// A page that is read by keys as well as by the wheel: Ctrl+Home and Ctrl+End go to its top and its end, as Home and
+// End do, where a text view that takes no caret would leave them to nothing.
+class HelpPage final : public QTextBrowser {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() == Qt::ControlModifier &&
+            (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                            : QAbstractSlider::SliderToMaximum);
+            return event->accept();
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 // The help: its contents on the left, a page on the right.
 class w_help final : public Window {
@@ -77,7 +94,7 @@ private:
     }
 
     QListWidget* contents = named("lb_contents", new QListWidget);
-    QTextBrowser* page = named("mle_page", new QTextBrowser);
+    QTextBrowser* page = named("mle_page", new HelpPage);
     QStringList texts;
 };
 

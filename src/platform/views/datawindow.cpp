@@ -355,6 +355,10 @@ void DataWindow::on_double_click(std::function<void(DataRow, const QString&)> ha
     parts_->clicked[Presentation::Click::twice].push_back(std::move(handler));
 }
 
+void DataWindow::on_enter(std::function<void(DataRow, const QString&)> handler) {
+    parts_->clicked[Presentation::Click::enter].push_back(std::move(handler));
+}
+
 void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> handler) {
     parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
 }

@@ -75,6 +75,8 @@ public:
     // The row under the pointer has become current. A right click may be on no row.
     void on_click(std::function<void(DataRow, const QString& column)> handler);
     void on_double_click(std::function<void(DataRow, const QString& column)> handler);
+    // Enter on the current row of a list that is read only, which else does what a double click does, or goes on.
+    void on_enter(std::function<void(DataRow, const QString& column)> handler);
     void on_right_click(std::function<void(DataRow, const QString& column)> handler);
     // Rows that fold as an outline, worked by the keys of Qt's trees: → and + open the current row, ← and - close it.
     // The handler opens (true) or closes the row and says whether it changed; where it did not, → and ← move on as

@@ -6,8 +6,9 @@
 class Presentation : public QWidget {
 public:
     using Change = DataWindow::Change;
-    // `beside`: a left click in a grid that is on no row, on the headings or below the rows.
-    enum class Click { single, twice, right, beside };
+    // `beside`: a left click in a grid that is on no row, on the headings or below the rows. `enter`: Enter on the
+    // current row of a list that is read only.
+    enum class Click { single, twice, right, beside, enter };
 
     explicit Presentation(DataWindow& host) : QWidget(&host), host_(&host) {}
 

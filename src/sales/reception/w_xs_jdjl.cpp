@@ -148,6 +148,7 @@ private:
         show_customer(*customer, is_fds_khbm());
         customer->set_read_only(true);
     }
+    bool acts_without_button(const QString& event) const override { return event == "ue_action_reselectrow"; }
 
     void ue_action_query() override {
         if (!may_leave())

@@ -11,12 +11,15 @@ public:
                        Row{stretch, button("cb_1", "确定(&O)", [this] { choose(); }),
                            button("cb_2", "退出(&E)", [this] { close_with(""); })}});
         hint_when_empty(*list, "单击“查找”，列出可以转销售的预约。");
+        // By keys the row marked is taken as by 确定; the mouse has no double click here.
+        list->on_enter([this](DataRow, const QString&) { choose(); });
     }
 
 private:
     void find_reservations() {
-        f_setwhere(*list, search->condition() &&
-                              "not exists (select 1 from tb_xs_xsdjb s where s.fds_yybm = tb_xs_yydjb.fds_yybm)"_sql);
+        f_setwhere_and_go_to_first(
+            *list, search->condition() &&
+                       "not exists (select 1 from tb_xs_xsdjb s where s.fds_yybm = tb_xs_yydjb.fds_yybm)"_sql);
     }
 
     void choose() {

@@ -781,6 +781,40 @@ TEST(Windows, f1_shows_the_modules_page) {
     EXPECT_TRUE(desk.text("mle_page").contains("正文0999"));
 }
 
+// The page is read by keys once Tab has taken the cursor into it, as Qt's own text view is: ↓ and PageDown scroll on,
+// Ctrl+End goes to the page's end and Ctrl+Home back to its top.
+TEST(Windows, the_help_page_is_read_to_its_end_by_keys) {
+    Desk desk;
+    gs_workpath = desk.file({});
+    QDir().mkpath(work_file("\\help"));
+    QFile page(work_file("help\\0999.md"));
+    ASSERT_TRUE(page.open(QFile::WriteOnly));
+    QString text = "# 标题\n\n";
+    for (int line = 1; line <= 200; ++line)
+        text += QString("| 第%1行 | 说明 |\n").arg(line);
+    page.write(text.replace("| 第1行", "| 按键 | 作用 |\n|---|---|\n| 第1行").toUtf8());
+    page.close();
+    desk.open("w_sheet");
+    desk.press(Qt::Key_F1);
+    ASSERT_EQ(desk.window_class(), "w_help");
+    desk.press(Qt::Key_Tab);
+    ASSERT_EQ(desk.focused(), "mle_page");
+    const QScrollBar& down = *desk.control<QAbstractScrollArea>("mle_page").verticalScrollBar();
+    ASSERT_GT(down.maximum(), 0);
+    const auto at = [&] { return down.value(); };
+    desk.press(Qt::Key_Down);
+    EXPECT_GT(at(), 0);
+    const int after_a_line = at();
+    desk.press(Qt::Key_PageDown);
+    EXPECT_GT(at(), after_a_line);
+    desk.press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(at(), down.maximum());
+    desk.press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(at(), 0);
+    desk.press(Qt::Key_End);
+    EXPECT_EQ(at(), down.maximum());
+}
+
 TEST(Windows, a_sheet_closed_from_a_dialog_lives_until_the_handler_that_waits_for_the_dialog_has_ended) {
     Desk desk;
     desk.open("w_sheet");

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTest>
 
 namespace {
 
@@ -479,6 +480,29 @@ DB_TEST_F(Reservations, a_sale_takes_a_reservation_over_once) {
     desk.click("查找");
     EXPECT_THAT(listed(), ElementsAre("李四"));
     expect_invariants();
+}
+
+// By keys alone: Alt+F leaves the cursor on the first reservation found, ↓ goes down the list and Enter takes the one
+// marked, as in the pick of a unit; a double click takes none.
+DB_TEST_F(Reservations, a_reservation_is_picked_from_the_list_by_keys_alone) {
+    add_reservation(add_customer("张三"), unit(1));
+    add_reservation(add_customer("李四"), unit(2));
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_cy");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    desk.run([] { QTest::qWait(250); });
+    ASSERT_THAT(listed(), ElementsAre("张三", "李四"));
+    EXPECT_EQ(desk.focused(), "dw_6");
+    EXPECT_EQ(desk.grid("dw_6").current().number(), 1);
+    desk.double_click("dw_6", 1);
+    ASSERT_EQ(desk.window_class(), "w_xs_yydjxz");
+    desk.run([&] { desk.control<QWidget>("dw_6").setFocus(Qt::TabFocusReason); });
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-102");
 }
 
 DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {

@@ -355,7 +355,9 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (host().is_read_only() && host().current() && report_click(Click::twice, host().current(), column_))
+        if (host().is_read_only() && host().current() &&
+            (report_click(Click::enter, host().current(), column_) ||
+             report_click(Click::twice, host().current(), column_)))
             return true;
         [[fallthrough]];
     case Qt::Key_Tab:
