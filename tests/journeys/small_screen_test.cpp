@@ -1601,6 +1601,18 @@ bool current_row_in_sight(const DataWindow& view) {
            cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
 }
 
+// In 销售登记 after 新增: a sale of `unit` to `buyer` by `method`, the unit taken from 房源检索, the cursor left in
+// 付款方式, the fields scrolled down to it, as by Tab.
+void type_a_sale(Desk& desk, const QString& buyer, const QString& unit, const QString& method) {
+    desk.fill("dw_2", {{"fds_khmc", buyer}});
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", unit);
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", method}});
+}
+
 // At 1.25, the salesperson who has just saved a sale or a reservation reads it: the fields of the sale or of the
 // reservation in sight, two lines of them at least, and its schedule or its units with all the rows that they hold; a
 // list below that holds fewer rows than its room gives that room up before the fields scroll. The list of records,
@@ -1616,16 +1628,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
     };
     const std::vector<Entry> entries{
         {"w_xs_xsdj", "dw_1", "dw_2", "dw_3",
-         [&](int each) {
-             desk.fill("dw_2", {{"fds_khmc", QString("买家%1").arg(each)}});
-             desk.click("cb_fjh");
-             desk.fill("ddlb_2", "滨江花园");
-             desk.fill("uo_1", each == 0 ? "1-103" : "1-203");
-             desk.click("查找");
-             desk.double_click("dw_1", 1);
-             // The cursor left in 付款方式, the fields scrolled down to it, as by Tab.
-             desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
-         }},
+         [&](int each) { type_a_sale(desk, QString("买家%1").arg(each), each == 0 ? "1-103" : "1-203", "按揭"); }},
         {"w_xs_yydj", "dw_6", "dw_1", "dw_2", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
              desk.fill("dw_2",
@@ -1700,13 +1703,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_button_clicked_after_a_save
            Engine::sqlite) {
     desk.open("w_xs_xsdj");
     desk.click("新增");
-    desk.fill("dw_2", {{"fds_khmc", "买家"}});
-    desk.click("cb_fjh");
-    desk.fill("ddlb_2", "滨江花园");
-    desk.fill("uo_1", "1-103");
-    desk.click("查找");
-    desk.double_click("dw_1", 1);
-    desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
+    type_a_sale(desk, "买家", "1-103", "按揭");
     desk.press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(desk.focused(), "dw_1");
     const QWidget& contract = desk.control<QWidget>("cb_7");
@@ -2266,6 +2263,48 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_n
     desk.run([] {});
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
+}
+
+// The salesperson who saves what he has typed reads it where he read it as he typed it, as the list of records opens
+// on the row saved: 销售登记's buttons below the sale stand still, so that a click aimed at one as the save ends is not
+// taken by another, and 预约登记 keeps the lines of 预约信息 that were in sight, down to 退单日期 and 退单原因.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_record_saved_stands_where_it_was_read, Engine::sqlite) {
+    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+        {"Ctrl+S", [&] { desk.press(Qt::Key_S, Qt::ControlModifier); }}, {"保存", [&] { desk.click("保存"); }}};
+    const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    for (int each = 0; each < int(saves.size()); ++each) {
+        const auto& [way, save] = saves[each];
+        desk.open("w_xs_xsdj");
+        desk.click("新增");
+        type_a_sale(desk, QString("买家%1").arg(each), each == 0 ? "1-103" : "1-302", each == 0 ? "按揭" : "分期付款");
+        rest();
+        const QRect contract = place_in_window(desk.control<QWidget>("cb_7"));
+        const QString typed = panes_and_cursor(*desk.window());
+        save();
+        rest();
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_7")), contract)
+            << "销售登记 " << way << ": " << typed.toStdString() << " → "
+            << panes_and_cursor(*desk.window()).toStdString();
+        desk.close();
+    }
+    for (int each = 0; each < int(saves.size()); ++each) {
+        const auto& [way, save] = saves[each];
+        desk.open("w_xs_yydj");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
+        desk.fill("dw_2",
+                  {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", QString("K%1").arg(each)}, {"fds_xsybm", "王芳"}});
+        rest();
+        const QWidget& reservation = desk.control<QWidget>("dw_2");
+        const int shown = height_in_sight(reservation);
+        const QString typed = panes_and_cursor(*desk.window());
+        save();
+        rest();
+        EXPECT_EQ(height_in_sight(reservation), shown)
+            << "预约登记 " << way << " of " << reservation.height() << " px: " << typed.toStdString() << " → "
+            << panes_and_cursor(*desk.window()).toStdString();
+        desk.close();
+    }
 }
 
 } // namespace

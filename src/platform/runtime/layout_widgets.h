@@ -241,8 +241,10 @@ public:
     //
     // Those fields show whole lines: the viewport ends on the last line that fits whole, the rest of its height left
     // blank, and, once it is given other room, as a pane that gives way, it starts on a whole line, that of the cursor
-    // or the nearest. Made lower from its top, its foot standing, as a pane above it takes room, its fields stay where
-    // they stood once the operator has worked in them: those at its top go out of sight, not those at its foot.
+    // or the nearest. Made lower from its top, as a pane above it takes room, its fields stay where they stood once the
+    // operator has worked in them, as far as its bar reaches, whether its foot stands or moves down as a list below
+    // gives up rows: it scrolls by as much as its top moved, no more than the height that it lost, and those at its
+    // top go out of sight, not those at its foot.
     explicit ScrollArea(bool with_line_below);
 
     // Whether it shows its fields by whole lines.
@@ -296,9 +298,8 @@ private:
     bool placing_ = false;
     // Where its top stood once it last ended, to tell which way it has moved since.
     int shown_top_ = 0;
-    // Where its top and its foot stood in its window as it was last resized, and whether the keyboard has been in
-    // its fields.
-    std::optional<std::pair<int, int>> stood_;
+    // Where its top stood in its window as it was last resized, and whether the keyboard has been in its fields.
+    std::optional<int> stood_;
     bool worked_in_ = false;
     // What the wheel has turned of a line's notch, not yet gone.
     double wheel_turned_ = 0;

@@ -53,11 +53,11 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
 
 void ScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    const int top = mapTo(window(), QPoint()).y(), foot = top + height();
+    const int top = mapTo(window(), QPoint()).y();
     const int lost = event->oldSize().height() - event->size().height();
-    if (whole_lines_ && worked_in_ && stood_ && lost > 0 && top - stood_->first == lost && foot == stood_->second)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + lost);
-    stood_ = std::pair(top, foot);
+    if (whole_lines_ && worked_in_ && stood_ && lost > 0 && top > *stood_)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + std::min(top - *stood_, lost));
+    stood_ = top;
     if (event->size().height() != event->oldSize().height())
         start_on_whole_line();
     end_on_whole_line();
