@@ -24,6 +24,7 @@
 #include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -253,12 +254,13 @@ protected:
         const int line = field.sizeHint().height() + 6;
         const bool sharing = cursor_in_yielding_pane(window);
         QStringList hidden;
-        // Where the page is short for the fields of a form, which then scroll in their own bar, a list keeps the rows
-        // that it holds, one at least.
+        // Where the page is short for the fields of a form, which then scroll in their own area, a list keeps the rows
+        // that it holds, one at least. The area shows its bar only while it has something to scroll, as once the list
+        // has given up the rows that it does not hold.
         const auto areas = window.findChildren<const QScrollArea*>();
         const bool fields_short = std::ranges::any_of(areas, [&](const QAbstractScrollArea* area) {
             return area->isVisible() && area->parentWidget() && area->parentWidget()->parentWidget() != &window &&
-                   area->verticalScrollBar()->isVisible();
+                   (area->verticalScrollBar()->isVisible() || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
         });
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             if (!widget->isVisible())
@@ -2305,6 +2307,58 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_record_saved_stands_where_i
             << panes_and_cursor(*desk.window()).toStdString();
         desk.close();
     }
+}
+
+// Each of the window's form areas that shows its bar though every control of its content is in sight whole, and
+// every group's frame, whose foot tells where its fields end: the bar then brings nothing more into sight.
+QStringList needless_bars(const Window& window) {
+    QStringList needless;
+    for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
+        if (!area->isVisible() || !area->verticalScrollBar()->isVisible() || !area->widget())
+            continue;
+        const QWidget& content = *area->widget();
+        const QRect sight(QPoint(0, area->verticalScrollBar()->value()), area->viewport()->size());
+        bool all_in_sight = true;
+        for (const QWidget* each : content.findChildren<const QWidget*>()) {
+            if (!each->isVisibleTo(&content))
+                continue;
+            const QRect place(each->mapTo(&content, QPoint()), each->size());
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each)) {
+                for (const QRect& field : form->painted_fields())
+                    all_in_sight = all_in_sight && sight.contains(field.translated(place.topLeft()));
+                continue;
+            }
+            const QList<QWidget*> within = each->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            if (qobject_cast<const QGroupBox*>(each) ||
+                std::ranges::none_of(within, [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
+                all_in_sight = all_in_sight && sight.contains(place);
+        }
+        if (all_in_sight)
+            needless << QString("%1's fields show a bar of %2 px with all in sight (%3 of %4 px)")
+                            .arg(content.findChild<const DataWindow*>()
+                                     ? content.findChild<const DataWindow*>()->objectName()
+                                     : content.objectName())
+                            .arg(area->verticalScrollBar()->maximum())
+                            .arg(area->viewport()->height())
+                            .arg(content.height());
+    }
+    return needless;
+}
+
+// A form's own bar stands beside its fields only where it brings more of them into sight: in every window of the
+// menus as it opens, and in 客户管理 on the gallery's page of 1000 × 600 at scale 1, whose 基本信息 then has all of
+// its lines in sight.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_its_bar_only_where_it_scrolls, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        EXPECT_EQ(needless_bars(window), QStringList())
+            << item.window.toStdString() << " " << panes_and_cursor(window).toStdString();
+    });
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
+        give_sheets_a_page({1000, 600});
+    desk.open("w_kh_khgl");
+    desk.run([] {});
+    EXPECT_EQ(needless_bars(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
 }
 
 } // namespace

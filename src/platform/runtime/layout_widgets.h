@@ -287,6 +287,9 @@ private:
     std::vector<int> line_tops() const;
     // Goes `lines` lines down, or up where fewer than none, as far as shows each line that it passes; whether it moved.
     bool go_by_lines(int lines);
+    // Its bar stands beside the fields only where it scrolls them, a group's foot too: where all is in sight there is
+    // none to see, and its room stays blank, so that nothing moves across as it comes and goes.
+    void show_bar_where_it_scrolls();
     // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
     // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
     // whole line at its top where one leaves both in view.

@@ -47,6 +47,7 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
         // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { paint_none_cut(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { show_bar_where_it_scrolls(); });
         verticalScrollBar()->installEventFilter(this);
     }
 }
@@ -61,6 +62,13 @@ void ScrollArea::resizeEvent(QResizeEvent* event) {
     if (event->size().height() != event->oldSize().height())
         start_on_whole_line();
     end_on_whole_line();
+    show_bar_where_it_scrolls();
+}
+
+void ScrollArea::show_bar_where_it_scrolls() {
+    QScrollBar& bar = *verticalScrollBar();
+    if (whole_lines_ && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        bar.setVisible(bar.maximum() > 0);
 }
 
 bool ScrollArea::eventFilter(QObject* watched, QEvent* event) {
