@@ -2361,4 +2361,39 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_its_bar_only_whe
     desk.close();
 }
 
+// The lines of 预约信息 out of the sight of its form's own area, each by the label of its first field.
+QStringList reservation_lines_out_of_sight(const DataWindow& reservation) {
+    const QAbstractScrollArea* area = scrolled_in(reservation);
+    QStringList hidden;
+    for (const char* first : {"fds_rgxmbm", "fdd_yyrq", "fdd_xfrq", "fdd_jzrq", "fdn_yjje", "fdd_thrq"}) {
+        const QRect cell = reservation.cell_rect(reservation.current(), first);
+        if (area &&
+            !area->viewport()->rect().contains(QRect(reservation.mapTo(area->viewport(), cell.topLeft()), cell.size())))
+            hidden << reservation.definition().column(QString(first))->label;
+    }
+    return hidden;
+}
+
+// A reservation typed with the cursor left in 认购编号, on the top line of 预约信息, and saved by Ctrl+S: as the list
+// of records opens above on the row saved and takes the keyboard, every line of 预约信息 stays in sight, down to
+// 退单日期, where the cursor, brought back into sight as it left, took the lines at the foot out of it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_reservation_saved_from_its_top_line_keeps_its_lines_in_sight,
+           Engine::sqlite) {
+    desk.open("w_xs_yydj");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", "顶行客户"}});
+    desk.fill("dw_2", {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", "T1"}, {"fds_xsybm", "王芳"}});
+    desk.select("dw_2", 1, "fds_yybh");
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    ASSERT_EQ(desk.focused(), "dw_2.fds_yybh");
+    const DataWindow& reservation = desk.grid("dw_2");
+    const QString typed = panes_and_cursor(*desk.window());
+    ASSERT_EQ(reservation_lines_out_of_sight(reservation), QStringList()) << typed.toStdString();
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    EXPECT_EQ(reservation_lines_out_of_sight(reservation), QStringList())
+        << typed.toStdString() << " → " << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
 } // namespace

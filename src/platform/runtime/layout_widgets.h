@@ -244,7 +244,9 @@ public:
     // or the nearest. Made lower from its top, as a pane above it takes room, its fields stay where they stood once the
     // operator has worked in them, as far as its bar reaches, whether its foot stands or moves down as a list below
     // gives up rows: it scrolls by as much as its top moved, no more than the height that it lost, and those at its
-    // top go out of sight, not those at its foot.
+    // top go out of sight, not those at its foot. The cursor among them too, where the program makes that room for
+    // the place it then puts the keyboard in, as a save opens the list of records on the row saved; where the cursor
+    // stays in the fields, it comes back into view once that is done.
     explicit ScrollArea(bool with_line_below);
 
     // Whether it shows its fields by whole lines.
@@ -281,8 +283,11 @@ private:
     void paint_none_cut();
     // The top that it stops on once moved by `moved` to `top`, where that cuts one of `controls`.
     int whole_top(const std::vector<QRect>& controls, int top, int moved) const;
-    // It starts on a whole line: that of the cursor where it is within, or else the nearest.
-    void start_on_whole_line();
+    // It starts on a whole line: that of the cursor where it is within, at once or, where `cursor_now` is false, once
+    // the events in hand are done, or else the nearest.
+    void start_on_whole_line(bool cursor_now = true);
+    // The cursor, where it stands in its fields out of view, comes into view.
+    void show_cursor();
     // The tops of its lines that it may start on, top down.
     std::vector<int> line_tops() const;
     // Goes `lines` lines down, or up where fewer than none, as far as shows each line that it passes; whether it moved.

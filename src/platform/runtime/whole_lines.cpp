@@ -56,11 +56,12 @@ void ScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     const int top = mapTo(window(), QPoint()).y();
     const int lost = event->oldSize().height() - event->size().height();
-    if (whole_lines_ && worked_in_ && stood_ && lost > 0 && top > *stood_)
+    const bool kept = whole_lines_ && worked_in_ && stood_ && lost > 0 && top > *stood_;
+    if (kept)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + std::min(top - *stood_, lost));
     stood_ = top;
     if (event->size().height() != event->oldSize().height())
-        start_on_whole_line();
+        start_on_whole_line(!kept);
     end_on_whole_line();
     show_bar_where_it_scrolls();
 }
@@ -298,15 +299,26 @@ int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved
     return *up;
 }
 
-void ScrollArea::start_on_whole_line() {
+void ScrollArea::show_cursor() {
+    QWidget* cursor = QApplication::focusWidget();
+    if (!whole_lines_ || !widget() || !cursor || !widget()->isAncestorOf(cursor) ||
+        qobject_cast<const QAbstractScrollArea*>(cursor))
+        return;
+    const QRect field(cursor->mapTo(viewport(), QPoint()), cursor->size());
+    if (!viewport()->rect().contains(field))
+        bring_into_view(*cursor);
+}
+
+void ScrollArea::start_on_whole_line(bool cursor_now) {
     if (!whole_lines_ || !widget())
         return;
-    QWidget* cursor = QApplication::focusWidget();
-    if (cursor && widget()->isAncestorOf(cursor) && !qobject_cast<const QAbstractScrollArea*>(cursor)) {
-        const QRect field(cursor->mapTo(viewport(), QPoint()), cursor->size());
-        if (!viewport()->rect().contains(field))
-            bring_into_view(*cursor);
-    }
+    // Where the program makes room above for where it then puts the keyboard, as a save does for the list of records,
+    // the cursor leaves the fields as they stand; where it stays, it comes into view once that is done.
+    if (cursor_now)
+        show_cursor();
+    else
+        QMetaObject::invokeMethod(
+            this, [this] { show_cursor(); }, Qt::QueuedConnection);
     const std::vector<QRect> controls = places();
     const int top = verticalScrollBar()->value();
     if (cuts_none(controls, top))
