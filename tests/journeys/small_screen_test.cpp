@@ -24,6 +24,7 @@
 #include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -253,12 +254,13 @@ protected:
         const int line = field.sizeHint().height() + 6;
         const bool sharing = cursor_in_yielding_pane(window);
         QStringList hidden;
-        // Where the page is short for the fields of a form, which then scroll in their own bar, a list keeps the rows
-        // that it holds, one at least.
+        // Where the page is short for the fields of a form, which then scroll in their own area, a list keeps the rows
+        // that it holds, one at least. The area shows its bar only while it has something to scroll, as once the list
+        // has given up the rows that it does not hold.
         const auto areas = window.findChildren<const QScrollArea*>();
         const bool fields_short = std::ranges::any_of(areas, [&](const QAbstractScrollArea* area) {
             return area->isVisible() && area->parentWidget() && area->parentWidget()->parentWidget() != &window &&
-                   area->verticalScrollBar()->isVisible();
+                   (area->verticalScrollBar()->isVisible() || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
         });
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             if (!widget->isVisible())
@@ -1601,6 +1603,18 @@ bool current_row_in_sight(const DataWindow& view) {
            cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
 }
 
+// In 销售登记 after 新增: a sale of `unit` to `buyer` by `method`, the unit taken from 房源检索, the cursor left in
+// 付款方式, the fields scrolled down to it, as by Tab.
+void type_a_sale(Desk& desk, const QString& buyer, const QString& unit, const QString& method) {
+    desk.fill("dw_2", {{"fds_khmc", buyer}});
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", unit);
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", method}});
+}
+
 // At 1.25, the salesperson who has just saved a sale or a reservation reads it: the fields of the sale or of the
 // reservation in sight, two lines of them at least, and its schedule or its units with all the rows that they hold; a
 // list below that holds fewer rows than its room gives that room up before the fields scroll. The list of records,
@@ -1616,16 +1630,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, what_was_saved_keeps_its_room
     };
     const std::vector<Entry> entries{
         {"w_xs_xsdj", "dw_1", "dw_2", "dw_3",
-         [&](int each) {
-             desk.fill("dw_2", {{"fds_khmc", QString("买家%1").arg(each)}});
-             desk.click("cb_fjh");
-             desk.fill("ddlb_2", "滨江花园");
-             desk.fill("uo_1", each == 0 ? "1-103" : "1-203");
-             desk.click("查找");
-             desk.double_click("dw_1", 1);
-             // The cursor left in 付款方式, the fields scrolled down to it, as by Tab.
-             desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
-         }},
+         [&](int each) { type_a_sale(desk, QString("买家%1").arg(each), each == 0 ? "1-103" : "1-203", "按揭"); }},
         {"w_xs_yydj", "dw_6", "dw_1", "dw_2", [&](int each) {
              desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
              desk.fill("dw_2",
@@ -1700,13 +1705,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_button_clicked_after_a_save
            Engine::sqlite) {
     desk.open("w_xs_xsdj");
     desk.click("新增");
-    desk.fill("dw_2", {{"fds_khmc", "买家"}});
-    desk.click("cb_fjh");
-    desk.fill("ddlb_2", "滨江花园");
-    desk.fill("uo_1", "1-103");
-    desk.click("查找");
-    desk.double_click("dw_1", 1);
-    desk.fill("dw_3", {{"fds_xsybm", "王芳"}, {"fds_fsbm", "按揭"}});
+    type_a_sale(desk, "买家", "1-103", "按揭");
     desk.press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(desk.focused(), "dw_1");
     const QWidget& contract = desk.control<QWidget>("cb_7");
@@ -2265,6 +2264,135 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_n
     desk.open("w_kh_khgl");
     desk.run([] {});
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
+// The salesperson who saves what he has typed reads it where he read it as he typed it, as the list of records opens
+// on the row saved: 销售登记's buttons below the sale stand still, so that a click aimed at one as the save ends is not
+// taken by another, and 预约登记 keeps the lines of 预约信息 that were in sight, down to 退单日期 and 退单原因.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_record_saved_stands_where_it_was_read, Engine::sqlite) {
+    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+        {"Ctrl+S", [&] { desk.press(Qt::Key_S, Qt::ControlModifier); }}, {"保存", [&] { desk.click("保存"); }}};
+    const auto rest = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    for (int each = 0; each < int(saves.size()); ++each) {
+        const auto& [way, save] = saves[each];
+        desk.open("w_xs_xsdj");
+        desk.click("新增");
+        type_a_sale(desk, QString("买家%1").arg(each), each == 0 ? "1-103" : "1-302", each == 0 ? "按揭" : "分期付款");
+        rest();
+        const QRect contract = place_in_window(desk.control<QWidget>("cb_7"));
+        const QString typed = panes_and_cursor(*desk.window());
+        save();
+        rest();
+        EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_7")), contract)
+            << "销售登记 " << way << ": " << typed.toStdString() << " → "
+            << panes_and_cursor(*desk.window()).toStdString();
+        desk.close();
+    }
+    for (int each = 0; each < int(saves.size()); ++each) {
+        const auto& [way, save] = saves[each];
+        desk.open("w_xs_yydj");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", QString("预约客户%1").arg(each)}});
+        desk.fill("dw_2",
+                  {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", QString("K%1").arg(each)}, {"fds_xsybm", "王芳"}});
+        rest();
+        const QWidget& reservation = desk.control<QWidget>("dw_2");
+        const int shown = height_in_sight(reservation);
+        const QString typed = panes_and_cursor(*desk.window());
+        save();
+        rest();
+        EXPECT_EQ(height_in_sight(reservation), shown)
+            << "预约登记 " << way << " of " << reservation.height() << " px: " << typed.toStdString() << " → "
+            << panes_and_cursor(*desk.window()).toStdString();
+        desk.close();
+    }
+}
+
+// Each of the window's form areas that shows its bar though every control of its content is in sight whole, and
+// every group's frame, whose foot tells where its fields end: the bar then brings nothing more into sight.
+QStringList needless_bars(const Window& window) {
+    QStringList needless;
+    for (const auto* area : window.findChildren<const layout_widgets::ScrollArea*>()) {
+        if (!area->isVisible() || !area->verticalScrollBar()->isVisible() || !area->widget())
+            continue;
+        const QWidget& content = *area->widget();
+        const QRect sight(QPoint(0, area->verticalScrollBar()->value()), area->viewport()->size());
+        bool all_in_sight = true;
+        for (const QWidget* each : content.findChildren<const QWidget*>()) {
+            if (!each->isVisibleTo(&content))
+                continue;
+            const QRect place(each->mapTo(&content, QPoint()), each->size());
+            if (const auto* form = dynamic_cast<const layout_widgets::PaintsFields*>(each)) {
+                for (const QRect& field : form->painted_fields())
+                    all_in_sight = all_in_sight && sight.contains(field.translated(place.topLeft()));
+                continue;
+            }
+            const QList<QWidget*> within = each->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            if (qobject_cast<const QGroupBox*>(each) ||
+                std::ranges::none_of(within, [&](const QWidget* inner) { return inner->isVisibleTo(&content); }))
+                all_in_sight = all_in_sight && sight.contains(place);
+        }
+        if (all_in_sight)
+            needless << QString("%1's fields show a bar of %2 px with all in sight (%3 of %4 px)")
+                            .arg(content.findChild<const DataWindow*>()
+                                     ? content.findChild<const DataWindow*>()->objectName()
+                                     : content.objectName())
+                            .arg(area->verticalScrollBar()->maximum())
+                            .arg(area->viewport()->height())
+                            .arg(content.height());
+    }
+    return needless;
+}
+
+// A form's own bar stands beside its fields only where it brings more of them into sight: in every window of the
+// menus as it opens, and in 客户管理 on the gallery's page of 1000 × 600 at scale 1, whose 基本信息 then has all of
+// its lines in sight.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_its_bar_only_where_it_scrolls, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        EXPECT_EQ(needless_bars(window), QStringList())
+            << item.window.toStdString() << " " << panes_and_cursor(window).toStdString();
+    });
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
+        give_sheets_a_page({1000, 600});
+    desk.open("w_kh_khgl");
+    desk.run([] {});
+    EXPECT_EQ(needless_bars(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
+// The lines of 预约信息 out of the sight of its form's own area, each by the label of its first field.
+QStringList reservation_lines_out_of_sight(const DataWindow& reservation) {
+    const QAbstractScrollArea* area = scrolled_in(reservation);
+    QStringList hidden;
+    for (const char* first : {"fds_rgxmbm", "fdd_yyrq", "fdd_xfrq", "fdd_jzrq", "fdn_yjje", "fdd_thrq"}) {
+        const QRect cell = reservation.cell_rect(reservation.current(), first);
+        if (area &&
+            !area->viewport()->rect().contains(QRect(reservation.mapTo(area->viewport(), cell.topLeft()), cell.size())))
+            hidden << reservation.definition().column(QString(first))->label;
+    }
+    return hidden;
+}
+
+// A reservation typed with the cursor left in 认购编号, on the top line of 预约信息, and saved by Ctrl+S: as the list
+// of records opens above on the row saved and takes the keyboard, every line of 预约信息 stays in sight, down to
+// 退单日期, where the cursor, brought back into sight as it left, took the lines at the foot out of it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_reservation_saved_from_its_top_line_keeps_its_lines_in_sight,
+           Engine::sqlite) {
+    desk.open("w_xs_yydj");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", "顶行客户"}});
+    desk.fill("dw_2", {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", "T1"}, {"fds_xsybm", "王芳"}});
+    desk.select("dw_2", 1, "fds_yybh");
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    ASSERT_EQ(desk.focused(), "dw_2.fds_yybh");
+    const DataWindow& reservation = desk.grid("dw_2");
+    const QString typed = panes_and_cursor(*desk.window());
+    ASSERT_EQ(reservation_lines_out_of_sight(reservation), QStringList()) << typed.toStdString();
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    EXPECT_EQ(reservation_lines_out_of_sight(reservation), QStringList())
+        << typed.toStdString() << " → " << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
 }
 

@@ -241,8 +241,12 @@ public:
     //
     // Those fields show whole lines: the viewport ends on the last line that fits whole, the rest of its height left
     // blank, and, once it is given other room, as a pane that gives way, it starts on a whole line, that of the cursor
-    // or the nearest. Made lower from its top, its foot standing, as a pane above it takes room, its fields stay where
-    // they stood once the operator has worked in them: those at its top go out of sight, not those at its foot.
+    // or the nearest. Made lower from its top, as a pane above it takes room, its fields stay where they stood once the
+    // operator has worked in them, as far as its bar reaches, whether its foot stands or moves down as a list below
+    // gives up rows: it scrolls by as much as its top moved, no more than the height that it lost, and those at its
+    // top go out of sight, not those at its foot. The cursor among them too, where the program makes that room for
+    // the place it then puts the keyboard in, as a save opens the list of records on the row saved; where the cursor
+    // stays in the fields, it comes back into view once that is done.
     explicit ScrollArea(bool with_line_below);
 
     // Whether it shows its fields by whole lines.
@@ -279,12 +283,18 @@ private:
     void paint_none_cut();
     // The top that it stops on once moved by `moved` to `top`, where that cuts one of `controls`.
     int whole_top(const std::vector<QRect>& controls, int top, int moved) const;
-    // It starts on a whole line: that of the cursor where it is within, or else the nearest.
-    void start_on_whole_line();
+    // It starts on a whole line: that of the cursor where it is within, at once or, where `cursor_now` is false, once
+    // the events in hand are done, or else the nearest.
+    void start_on_whole_line(bool cursor_now = true);
+    // The cursor, where it stands in its fields out of view, comes into view.
+    void show_cursor();
     // The tops of its lines that it may start on, top down.
     std::vector<int> line_tops() const;
     // Goes `lines` lines down, or up where fewer than none, as far as shows each line that it passes; whether it moved.
     bool go_by_lines(int lines);
+    // Its bar stands beside the fields only where it scrolls them, a group's foot too: where all is in sight there is
+    // none to see, and its room stays blank, so that nothing moves across as it comes and goes.
+    void show_bar_where_it_scrolls();
     // Where the viewport is high enough, a field comes into view with the line below it, whose figures it may make
     // and which may take no cursor, so that no move of it would bring them into view; and the viewport stops with a
     // whole line at its top where one leaves both in view.
@@ -296,9 +306,8 @@ private:
     bool placing_ = false;
     // Where its top stood once it last ended, to tell which way it has moved since.
     int shown_top_ = 0;
-    // Where its top and its foot stood in its window as it was last resized, and whether the keyboard has been in
-    // its fields.
-    std::optional<std::pair<int, int>> stood_;
+    // Where its top stood in its window as it was last resized, and whether the keyboard has been in its fields.
+    std::optional<int> stood_;
     bool worked_in_ = false;
     // What the wheel has turned of a line's notch, not yet gone.
     double wheel_turned_ = 0;

@@ -47,20 +47,29 @@ ScrollArea::ScrollArea(bool with_line_below) : whole_lines_(with_line_below) {
         // The bar dragged goes where the pointer takes it, and stops on a whole line once let go.
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { end_on_whole_line(); });
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { paint_none_cut(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { show_bar_where_it_scrolls(); });
         verticalScrollBar()->installEventFilter(this);
     }
 }
 
 void ScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    const int top = mapTo(window(), QPoint()).y(), foot = top + height();
+    const int top = mapTo(window(), QPoint()).y();
     const int lost = event->oldSize().height() - event->size().height();
-    if (whole_lines_ && worked_in_ && stood_ && lost > 0 && top - stood_->first == lost && foot == stood_->second)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + lost);
-    stood_ = std::pair(top, foot);
+    const bool kept = whole_lines_ && worked_in_ && stood_ && lost > 0 && top > *stood_;
+    if (kept)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + std::min(top - *stood_, lost));
+    stood_ = top;
     if (event->size().height() != event->oldSize().height())
-        start_on_whole_line();
+        start_on_whole_line(!kept);
     end_on_whole_line();
+    show_bar_where_it_scrolls();
+}
+
+void ScrollArea::show_bar_where_it_scrolls() {
+    QScrollBar& bar = *verticalScrollBar();
+    if (whole_lines_ && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        bar.setVisible(bar.maximum() > 0);
 }
 
 bool ScrollArea::eventFilter(QObject* watched, QEvent* event) {
@@ -290,15 +299,26 @@ int ScrollArea::whole_top(const std::vector<QRect>& controls, int top, int moved
     return *up;
 }
 
-void ScrollArea::start_on_whole_line() {
+void ScrollArea::show_cursor() {
+    QWidget* cursor = QApplication::focusWidget();
+    if (!whole_lines_ || !widget() || !cursor || !widget()->isAncestorOf(cursor) ||
+        qobject_cast<const QAbstractScrollArea*>(cursor))
+        return;
+    const QRect field(cursor->mapTo(viewport(), QPoint()), cursor->size());
+    if (!viewport()->rect().contains(field))
+        bring_into_view(*cursor);
+}
+
+void ScrollArea::start_on_whole_line(bool cursor_now) {
     if (!whole_lines_ || !widget())
         return;
-    QWidget* cursor = QApplication::focusWidget();
-    if (cursor && widget()->isAncestorOf(cursor) && !qobject_cast<const QAbstractScrollArea*>(cursor)) {
-        const QRect field(cursor->mapTo(viewport(), QPoint()), cursor->size());
-        if (!viewport()->rect().contains(field))
-            bring_into_view(*cursor);
-    }
+    // Where the program makes room above for where it then puts the keyboard, as a save does for the list of records,
+    // the cursor leaves the fields as they stand; where it stays, it comes into view once that is done.
+    if (cursor_now)
+        show_cursor();
+    else
+        QMetaObject::invokeMethod(
+            this, [this] { show_cursor(); }, Qt::QueuedConnection);
     const std::vector<QRect> controls = places();
     const int top = verticalScrollBar()->value();
     if (cuts_none(controls, top))
