@@ -653,8 +653,10 @@ TEST_F(HiddenPage, keeps_its_texts_on_the_ground_of_the_page) {
     DataWindow& form = desk.grid("dw_1");
     QImage window;
     desk.run([&] { window = desk.window()->grab().toImage(); });
-    // Within the heading's picture, and beside the form.
-    const auto at = [&](QPoint point) { return window.pixel(form.mapTo(desk.window(), point)); };
+    // Within the heading's picture, and beside the form; the picture is in the screen's pixels.
+    const auto at = [&](QPoint point) {
+        return window.pixel((QPointF(form.mapTo(desk.window(), point)) * window.devicePixelRatio()).toPoint());
+    };
     EXPECT_EQ(at({form.width() - 10, 8}), at({-2, -2}));
     EXPECT_NE(QColor(at({-2, -2})), look::window);
     EXPECT_THAT(painted(desk, form).first, testing::Not(testing::Contains("客户")));

@@ -564,7 +564,14 @@ TEST_F(Grid, a_grid_asks_for_the_width_in_which_every_column_shows_whole) {
         {"as defined", [] {}},
         {"with a text given its width",
          [&] { dw.column("remark").change([](ColumnDef& column) { column.width = 100; }); }},
-        {"with a sentence under its amounts", [&] { dw.set_definition("d_test_takings"), dw.retrieve(); }},
+        // Less its last three columns: whole, it asks more than the test's screen holds at a scale of 1.25, and the
+        // window, kept within the screen, could not be given what it asks for.
+        {"with a sentence under its amounts",
+         [&] {
+             dw.set_definition("d_test_takings"), dw.retrieve();
+             for (const char* name : {"state", "entered", "clerk"})
+                 dw.column(name).change([](ColumnDef& column) { column.hidden = true; });
+         }},
     };
     for (const auto& [state, make] : cases) {
         desk.run(make);
