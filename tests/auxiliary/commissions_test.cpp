@@ -296,7 +296,7 @@ DB_TEST_F(CommissionFigures, the_console_shows_the_report_chosen_for_the_chosen_
 }
 
 DB_TEST_F(CommissionFigures, each_ratio_window_needs_its_own_right) {
-    const QString clerk = add_operator("FZ01", "文员", {"0501", "050112"});
+    const QString clerk = add_operator("FZ01", "文员", with_groups({"0501", "050112"}));
     sit_down(clerk);
     desk.open("w_fz_yjtc");
     desk.click("房间提成比例设置");

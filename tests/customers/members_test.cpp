@@ -231,7 +231,7 @@ DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) 
 
 DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_registered) {
     add_type("001001", "金卡");
-    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    const QString clerk = add_operator("HY01", "周明", with_groups({"0302"}));
     sqlca.update("tb_gy_czyb", {{"fdb_ckqx", 1}, {"fdb_xsy", 0}}, "fds_czybm = ?"_sql(clerk));
     const auto join = [](const QString& member, const QString& customer, const QString& registrar,
                          const QString& state = "0", int deleted = 0) {
@@ -268,7 +268,7 @@ DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_regi
 // customer's salesperson (a salesman) or the registrar (anyone else), and always the public and granted customers.
 DB_TEST_F(Members, each_operator_sees_the_members_that_his_flags_allow) {
     add_type("001001", "金卡");
-    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    const QString clerk = add_operator("HY01", "周明", with_groups({"0302"}));
     sample::grant_project(clerk, project);
     const QString elsewhere = "009009";
     const auto join = [](const QString& member, const QString& customer, const QString& registrar,

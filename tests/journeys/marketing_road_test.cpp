@@ -282,7 +282,7 @@ protected:
 
     // The clerk at the front desk may take a visitor's answers, but not read the analysis, however often she tries.
     void let_the_clerk_take_answers() {
-        const QString clerk = add_operator("JD01", "前台", {"0201", "020111"});
+        const QString clerk = add_operator("JD01", "前台", with_groups({"0201", "020111"}));
         sample::grant_project(clerk, project);
         sit_down(clerk);
         desk.open("w_xs_jdjl");

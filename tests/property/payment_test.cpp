@@ -228,7 +228,7 @@ DB_TEST_F(PaymentMethods, what_is_added_from_the_event_editor_can_be_chosen_at_o
 
 DB_TEST_F(PaymentMethods, the_right_to_add_is_no_right_to_change_nor_the_other_way_round) {
     const auto open_with = [&](const QString& right) {
-        const QString clerk = add_operator(right, right, {"0104", right});
+        const QString clerk = add_operator(right, right, with_groups({"0104", right}));
         sample::grant_project(clerk, project);
         sit_down(clerk);
         desk.open("w_zl_fkfs");
@@ -364,7 +364,7 @@ DB_TEST_F(PaymentMethods, a_method_that_sales_use_is_locked_and_another_can_be_d
 
 DB_TEST_F(PaymentMethods, discounts_are_held_to_the_operators_limits_wherever_a_method_is_saved) {
     const QString no_right = "您没有修改付款方式折扣的权限!", too_much = "您修改的付款方式折扣超出了上限!";
-    const QString clerk = add_operator("ZL01", "赵敏", {"0104", "010402", "010411"});
+    const QString clerk = add_operator("ZL01", "赵敏", with_groups({"0104", "010402", "010411"}));
     sample::grant_project(clerk, project);
     sqlca.insert("tb_xs_zkkzb", {{"fds_bm", clerk + "99"},
                                  {"fds_czybm", clerk},

@@ -223,7 +223,7 @@ DB_TEST_F(BasePricing, once_the_confirmed_prices_are_saved_the_list_shows_the_bu
 }
 
 DB_TEST_F(BasePricing, the_blank_group_that_the_window_opens_on_needs_the_right_to_add) {
-    const QString clerk = add_operator("ZL01", "资料员", {"0103", "010311"});
+    const QString clerk = add_operator("ZL01", "资料员", with_groups({"0103", "010311"}));
     sample::grant_project(clerk, project);
     sit_down(clerk);
     open_pricing();

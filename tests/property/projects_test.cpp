@@ -105,7 +105,8 @@ DB_TEST_F(Projects, a_project_is_saved_with_its_grant_or_not_at_all) {
 }
 
 DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
-    const QString clerk = add_operator("M2", "文员", {"0101", "010101", "010102", "010103", "010113", "010114"});
+    const QString clerk =
+        add_operator("M2", "文员", with_groups({"0101", "010101", "010102", "010103", "010113", "010114"}));
     sample::grant_project(clerk, project);
     sit_down(clerk);
     desk.open("w_zl_xmwh");

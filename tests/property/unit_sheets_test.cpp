@@ -470,7 +470,7 @@ DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {
 }
 
 DB_TEST_F(UnitSheets, prices_stay_hidden_from_who_lacks_the_right_in_an_export_too) {
-    const QString clerk = add_operator("ZL01", "资料员", {"0102", "010208"});
+    const QString clerk = add_operator("ZL01", "资料员", with_groups({"0102", "010208"}));
     sample::grant_project(clerk, project);
     sit_down(clerk);
     open_building("w_zl_fcwh");
@@ -485,7 +485,7 @@ DB_TEST_F(UnitSheets, prices_stay_hidden_from_who_lacks_the_right_in_an_export_t
 // 面积更改不重新计算总价 asks its right as it is ticked and as an area moves a price: taken away while the register is
 // open, the box is cleared and the total follows the area, as for anyone without it.
 DB_TEST_F(UnitSheets, keeping_the_totals_asks_its_right_at_each_tick_and_area) {
-    const QString clerk = add_operator("ZL01", "资料员", {"0102", "010202", "010212", "010213"});
+    const QString clerk = add_operator("ZL01", "资料员", with_groups({"0102", "010202", "010212", "010213"}));
     sample::grant_project(clerk, project);
     sit_down(clerk);
     edit_building("w_zl_fcwh");
@@ -722,7 +722,7 @@ DB_TEST_F(UnitSheets, only_own_use_takes_a_sealed_unit_off_the_market) {
 }
 
 DB_TEST_F(UnitSheets, sealing_needs_the_right_to_save) {
-    const QString clerk = add_operator("ZL01", "资料员", {"0209"});
+    const QString clerk = add_operator("ZL01", "资料员", with_groups({"0209"}));
     sample::grant_project(clerk, project);
     sit_down(clerk);
     open_building("w_xs_ffcl");

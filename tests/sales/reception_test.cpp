@@ -275,7 +275,7 @@ DB_TEST_F(Reception, the_search_covers_its_last_day_and_delete_takes_the_visit_o
 }
 
 DB_TEST_F(Reception, a_restricted_clerk_finds_only_the_visits_he_entered) {
-    const QString clerk = add_operator("Q1", "前台", {"0201"}), code = add_customer();
+    const QString clerk = add_operator("Q1", "前台", with_groups({"0201"})), code = add_customer();
     sqlca.execute("update tb_gy_czyb set fdb_ckqx = 1 where fds_czybm = ?"_sql(clerk));
     add_visit(code, "01", today, salesperson);
     add_visit(code, "02", today, clerk);

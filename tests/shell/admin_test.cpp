@@ -5,6 +5,7 @@
 #include "shell/admin/module_caption.h"
 #include "shell/frame/modules.h"
 #include "support/office/sales_office.h"
+#include "system/rights/grants.h"
 #include "system/staff/password.h"
 
 #include <QProgressBar>
@@ -339,10 +340,10 @@ DB_TEST_F(Administration, initialising_keeps_the_staff_and_then_only_what_was_sh
 
 DB_TEST_F(Administration, the_workstation_is_filled_from_what_the_operator_may_open) {
     const QString group =
-        sample::add_operator("G1", "资料组", {"01", "0101", "0102", "0103", "0205"}, {{"fdb_gzz", 1}});
+        sample::add_operator("G1", "资料组", {"01", "0101", "0102", "0103", "0205", "06", "0604"}, {{"fdb_gzz", 1}});
     sit_down(sample::add_operator("A1", "赵敏", {}, {{"fds_gzzbm", group}}));
     desk.open("w_workstation");
-    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0101", "0102", "0103"));
+    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0101", "0102", "0103", "0604"));
     EXPECT_FALSE(desk.can_click("cb_6"));
     sqlca.fail_statement(2);
     desk.click("cb_5");
@@ -361,7 +362,7 @@ DB_TEST_F(Administration, the_workstation_is_filled_from_what_the_operator_may_o
     EXPECT_THAT(workstation(), ElementsAre("0103:1", "0101:2", "0102:3"));
     desk.click("↓");
     desk.click("cb_6");
-    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0103"));
+    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0103", "0604"));
     desk.click("cb_5");
     EXPECT_THAT(workstation(), ElementsAre("0101:1", "0102:3", "0103:4"));
     EXPECT_EQ(workstation_modules().size(), 3u);
@@ -414,6 +415,7 @@ DB_TEST_F(Administration, the_login_log_deletes_one_entry_of_ones_own_or_all) {
     const DateTime now = sqlca.now();
     for (const QString& who : {cashier, salesperson, salesperson})
         sqlca.insert("tb_gy_login", {{"fdsczybh", who}, {"fdsczyxm", who}, {"fddenter", now}, {"fdsmemo", "登录系统"}});
+    module_grants.grant(salesperson, {"07", "0706"});
     sit_down(salesperson);
     desk.open("w_loginwh");
     const auto remove = [&](const QString& outcome) {

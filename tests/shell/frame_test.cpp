@@ -182,6 +182,30 @@ DB_TEST_F(Frame, WhatRightsHideOpensByNoRoute) {
     EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
 }
 
+// Every window that an item of the menus opens asks what the item asks however it is opened, as another window's
+// button, a pop-up, a reminder or a report's row opens it: short of its module or of its group, none opens.
+DB_TEST_F(Frame, EveryWindowOfTheMenusNeedsItsItemsRightsHoweverItIsOpened) {
+    const QString clerk = add_operator("li", "李明", sqlca.texts("select fds_mkid from tb_gy_module"_sql));
+    log_in("li");
+    for (const ModuleMenu& menu : module_menus())
+        for (const MenuItem& item : menu.items) {
+            if (item.module.isEmpty())
+                continue;
+            SCOPED_TRACE(item.module.toStdString());
+            // Data initialisation is the super user's alone, and says so before it is made.
+            const QString refusal = item.window == "w_init" ? "超级用户才能使用数据初始化！" : no_right_text;
+            for (const QString& right : {menu.group, item.module}) {
+                sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = ?"_sql(clerk, right));
+                desk.run([&] { open_window(item.window, item_parameter(item)); });
+                EXPECT_EQ(desk.read_box(), refusal);
+                EXPECT_FALSE(find_window(item.window));
+                sqlca.execute(
+                    "insert into tb_gy_power (fds_id, fds_czybm, fds_mkid, fdb_power) values (?, ?, ?, 1)"_sql(
+                        clerk + right, clerk, right));
+            }
+        }
+}
+
 // A window that an item of the menus opens needs that item's module however it is reached: 销控查询's pop-up opens
 // 意向房源检索, a payment event's 费用 button 费用项目维护, each as the item does, from the window in front.
 DB_TEST_F(Frame, AWindowOfTheMenusOpenedFromAnotherNeedsItsModule) {

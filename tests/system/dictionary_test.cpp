@@ -71,7 +71,7 @@ DB_TEST_F(Dictionary, the_editor_hands_back_the_last_code_it_gave) {
 }
 
 DB_TEST_F(Dictionary, shipped_entries_and_missing_rights_are_refused) {
-    sit_down(add_operator("A1", "赵敏", {"0602", "060203"}));
+    sit_down(add_operator("A1", "赵敏", with_groups({"0602", "060203"})));
     open_departments();
     for (const auto& [entry, refusal] : {std::pair{"删除", "此数据是初始数据不能删除!"},
                                          {"新增", "你没有新增权限！"},
@@ -88,7 +88,7 @@ DB_TEST_F(Dictionary, shipped_entries_and_missing_rights_are_refused) {
 DB_TEST_F(Dictionary, a_form_adds_an_entry_only_with_the_right_to_add_one) {
     for (const auto& [number, rights, adds] :
          {std::tuple{"A1", QStringList{"0601", "060101"}, false}, {"A2", {"0601", "060101", "0602", "060201"}, true}}) {
-        sit_down(add_operator(number, "赵敏", rights));
+        sit_down(add_operator(number, "赵敏", with_groups(rights)));
         desk.open("w_zl_rsdawh");
         desk.select("tv_1", {"在职", "销售部"});
         desk.click("新增");

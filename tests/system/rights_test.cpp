@@ -297,7 +297,7 @@ DB_TEST_F(OperatorRights, an_operator_or_group_found_kept_is_chosen_in_the_tree)
 }
 
 DB_TEST_F(OperatorRights, pages_and_commands_need_their_rights) {
-    sit_down(add_operator("A2", "钱多", {"0702", "070213"}));
+    sit_down(add_operator("A2", "钱多", with_groups({"0702", "070213"})));
     choose("赵敏[A1]");
     const auto& pages = desk.control<QTabWidget>("tab_1");
     for (int page = 0; page < 4; ++page)

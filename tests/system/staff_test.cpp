@@ -117,7 +117,7 @@ DB_TEST_F(StaffFile, a_department_not_added_leaves_the_field_empty) {
 }
 
 DB_TEST_F(StaffFile, rights_hold_on_every_route) {
-    sit_down(add_operator("A1", "赵敏", {"0601", "060102"}));
+    sit_down(add_operator("A1", "赵敏", with_groups({"0601", "060102"})));
     desk.open("w_zl_rsdawh");
     desk.select("tv_1", {"[A1] 赵敏"});
     for (const char* refused : {"新增", "离职"}) {
@@ -137,7 +137,7 @@ DB_TEST_F(StaffFile, rights_hold_on_every_route) {
 // The state is typed only with the right of 离职, asked as it is typed and again as the refused value is saved: taken
 // away while the file is open, the person stays at work.
 DB_TEST_F(StaffFile, the_state_asks_its_right_as_it_is_typed) {
-    const QString clerk = add_operator("A1", "赵敏", {"0601", "060102", "060104", "060111"});
+    const QString clerk = add_operator("A1", "赵敏", with_groups({"0601", "060102", "060104", "060111"}));
     sit_down(clerk);
     desk.open("w_zl_rsdawh");
     desk.select("tv_1", {"[A1] 赵敏"});

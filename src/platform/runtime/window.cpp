@@ -35,6 +35,12 @@ std::map<QString, Factory>& factories() {
 std::vector<Window*> windows;
 std::function<void(Window*)> sheet_host;
 
+// Asked while another layer's statics are made, so made on first use.
+std::function<void(const Window&)>& opening_check() {
+    static std::function<void(const Window&)> check;
+    return check;
+}
+
 // A window whose constructor or `open` is running. Either may wait in a dialog, and its events must wait too.
 struct Opening {
     Opening* outer;
@@ -231,6 +237,8 @@ Value present(const QString& name, const std::function<Window*()>& create) {
         // Until it shows, closing it only marks it: it is still `made`'s to delete.
         made->on_closed_ = [] {};
         windows.push_back(made.get());
+        if (opening_check())
+            opening_check()(*made);
         made->open();
         made->on_closed_ = {};
     }
@@ -377,6 +385,10 @@ bool has_window_class(const QString& name) {
 
 void set_sheet_host(std::function<void(Window*)> take_in) {
     sheet_host = std::move(take_in);
+}
+
+void set_opening_check(std::function<void(const Window&)> check) {
+    opening_check() = std::move(check);
 }
 
 const std::type_info* window_parameter(const QString& name) {

@@ -131,6 +131,9 @@ QSize room_alone(const QWidget& window);
 
 // The frame takes in the windows that are not modal; without one they stand alone.
 void set_sheet_host(std::function<void(Window*)> take_in);
+// What every window must pass once it is made, before its `open`, however it is opened: a Refusal keeps it from
+// showing. Setting another replaces it.
+void set_opening_check(std::function<void(const Window&)> check);
 
 // REGISTER_WINDOW(w_xs_xsdj); at the end of the class's source file. A class that takes a parameter names its type
 // `Parameter` and has a constructor for it; opened without one, it gets that type's default.

@@ -32,7 +32,6 @@ private:
     void require_module() const { require_granted(may_open(is_mkid)); }
 
     void open() override {
-        require_module();
         body->set_definition(layout_of("d_htmb_new"));
         body->edit_only(template_blanks(*body));
         f_setwhere(*list, "fdb_scbs = 0"_sql && gs_sqxm("fds_xmbm"_sql));

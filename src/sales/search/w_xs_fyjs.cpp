@@ -1,4 +1,3 @@
-#include "framework/module_rights.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/search/floors.h"
@@ -46,8 +45,6 @@ public:
     }
 
 private:
-    void open() override { require_module(*this); }
-
     void clear_conditions() {
         wishes->reset();
         wishes->insert_row({{"fds_xmbm", gs_xmbm}});

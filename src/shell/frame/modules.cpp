@@ -1,6 +1,7 @@
 #include "shell/frame/modules.h"
 
 #include "framework/report_list.h"
+#include "functions/globals.h"
 #include "functions/rights.h"
 #include "platform/db/database.h"
 #include "platform/runtime/window.h"
@@ -20,6 +21,23 @@ const MenuItem* find_item(const QString& module) {
             return &*item;
     return nullptr;
 }
+
+bool menus_open(const QString& window) {
+    return std::ranges::any_of(module_menus(), [&](const ModuleMenu& menu) {
+        return std::ranges::any_of(
+            menu.items, [&](const MenuItem& item) { return !item.module.isEmpty() && item.window == window; });
+    });
+}
+
+// A window that an item of the menus opens asks what the item asks, however it is reached: the menu, the panel, a
+// button or pop-up of another window, a reminder or a report's row. Before a login only the start's own windows open.
+const bool menu_windows_need_their_module = [] {
+    set_opening_check([](const Window& window) {
+        if (!gs_czybm.isEmpty() && menus_open(window.class_name()))
+            require_granted(may_open(window.is_mkid));
+    });
+    return true;
+}();
 
 } // namespace
 
@@ -61,16 +79,19 @@ const std::vector<ModuleMenu>& module_menus() {
     return menus;
 }
 
+std::any item_parameter(const MenuItem& item) {
+    if (item.module.isEmpty())
+        return ReportListRequest{.category = item.reports};
+    if (item.reports.isEmpty())
+        return {};
+    const auto report = sqlca.row("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(item.reports));
+    const auto field = [&](const char* name) { return report ? (*report)[name].text() : QString(); };
+    return ReportEntry{.code = item.reports, .definition = field("fds_sjck"), .name = field("fds_bbmc")};
+}
+
 void open_item(const MenuItem& item) {
     require_granted(may_open(item.module));
-    std::any parameter;
-    if (item.module.isEmpty()) {
-        parameter = ReportListRequest{.category = item.reports};
-    } else if (!item.reports.isEmpty()) {
-        const auto report = sqlca.row("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(item.reports));
-        const auto field = [&](const char* name) { return report ? (*report)[name].text() : QString(); };
-        parameter = ReportEntry{.code = item.reports, .definition = field("fds_sjck"), .name = field("fds_bbmc")};
-    }
+    const std::any parameter = item_parameter(item);
     // The module's own, whatever page is in front.
     opening_from(find_window("w_frame"), [&] { open_window(item.window, parameter); });
     if (Window* mainwindow = find_window("w_frame"))

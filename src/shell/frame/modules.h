@@ -3,6 +3,7 @@
 #include "framework/module_rights.h"
 
 #include <QString>
+#include <any>
 #include <vector>
 
 // What the frame's menus open. The places of the items, separators counted, are those that tb_gy_module holds.
@@ -25,7 +26,10 @@ struct ModuleMenu {
 
 const std::vector<ModuleMenu>& module_menus();
 
-// Every route to a module ends here, and is refused without those rights.
+// What the item's window is opened with: the report that it shows, or the category of reports.
+std::any item_parameter(const MenuItem& item);
+// The menus', the panel's and the keys' way to a module: refused without its rights, as is every other way to its
+// window.
 void open_item(const MenuItem& item);
 void open_module(const QString& module);
 

@@ -1,4 +1,3 @@
-#include "framework/module_rights.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "system/dictionary/dictionary.h"
@@ -27,8 +26,6 @@ public:
     }
 
 private:
-    void open() override { require_module(*this); }
-
     bool is_shipped() const { return items->get("fdb_csbs").flag(); }
 
     // A button for the dialog that keeps the list of one of our columns.

@@ -421,9 +421,12 @@ DB_TEST_F(Changes, each_list_shows_the_deals_that_its_operator_may_see) {
     const QString elsewhere = sample::add_unit(sample::add_building(lakeside, 9),
                                                sample::add_unit_type(lakeside, {"C户型", 90}), {9, 1, 1, 9000});
     sample::grant_project(super_user_code, lakeside, false);
+    const QStringList lists_rights = {"0206", "0207", "0208"};
     // Each sees only his own sales: the one those that he made, the other those that he entered.
-    const QString seller = sample::add_operator("XS02", "陈刚", {}, {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
-    const QString clerk = sample::add_operator("LR01", "刘明", {}, {{"fdb_xsy", 0}, {"fdb_ckqx", 1}});
+    const QString seller =
+        sample::add_operator("XS02", "陈刚", with_groups(lists_rights), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    const QString clerk =
+        sample::add_operator("LR01", "刘明", with_groups(lists_rights), {{"fdb_xsy", 0}, {"fdb_ckqx", 1}});
     for (const QString& person : {seller, clerk})
         sample::grant_project(person, project);
 

@@ -748,7 +748,7 @@ DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_w
     EXPECT_EQ(QFileInfo(desk.offered_files()[1]).fileName(), offered + ".pdf");
 
     desk.close();
-    const QString visitor = add_operator("FK", "访客", {"0203"});
+    const QString visitor = add_operator("FK", "访客", with_groups({"0203"}));
     sample::grant_project(visitor, project);
     sit_down(visitor);
     show_building();

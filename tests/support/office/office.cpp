@@ -23,6 +23,13 @@ QString Office::add_operator(const QString& number, const QString& name, const Q
     return sample::add_operator(number, name, rights);
 }
 
+QStringList Office::with_groups(QStringList rights) {
+    for (const QString& right : QStringList(rights))
+        if (!rights.contains(right.left(2)))
+            rights << right.left(2);
+    return rights;
+}
+
 void Office::sit_down(const QString& operator_code) {
     sample::sit_down(operator_code);
 }

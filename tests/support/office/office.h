@@ -28,6 +28,9 @@ protected:
 
     // Adds an operator who holds just these rights, and returns his code.
     QString add_operator(const QString& number, const QString& name, const QStringList& rights = {});
+    // These rights with the group of each, as 用户权限 leaves one who may open their modules from the menus: a
+    // module's tick stores no right of its group, whose own tick gives all below it, some of which are taken back.
+    static QStringList with_groups(QStringList rights);
     // Puts that operator at the desk, as the login would.
     void sit_down(const QString& operator_code);
 
