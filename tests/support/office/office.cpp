@@ -9,8 +9,10 @@
 #include "shell/startup/application.h"
 #include "system/staff/password.h"
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QThread>
 
 Office::Office() {
     gs_workpath = directory();
@@ -68,7 +70,19 @@ void Office::give_sheets_a_page(QSize page) {
     if (room->size() == page)
         return;
     frame->showNormal();
-    desk.run([&] { frame->resize(frame->size() + page - room->size()); });
+    // The window manager answers a frame made normal with the size that it had before, some time later: the frame is
+    // resized again until its room has been the page twice in a row, a tenth of a second apart, for 5 s at most.
+    QElapsedTimer waited;
+    waited.start();
+    for (int held = 0; held < 2 && waited.elapsed() < 5000;) {
+        desk.run([&] {
+            if (room->size() != page)
+                frame->resize(frame->size() + page - room->size());
+        });
+        QThread::msleep(100);
+        desk.run([] {});
+        held = room->size() == page ? held + 1 : 0;
+    }
     ASSERT_EQ(room->size(), page);
 }
 
