@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -177,6 +179,10 @@ private:
             auto* button = qobject_cast<QAbstractButton*>(way.widget.get());
             const QWidget* within = button ? Window::of(button) : nullptr;
             if (!within || (came_to && came_to->window() != button->window()))
+                return false;
+            // A page of the frame behind the one in front has the key no more than its buttons have.
+            if (const auto* page = qobject_cast<const QMdiSubWindow*>(within->parentWidget());
+                page && page->mdiArea() && page->mdiArea()->currentSubWindow() != page)
                 return false;
             const SharedKeyChoice choice = shared_key_choice(key.key(), QApplication::focusWidget(), within);
             return choice.button == button && choice.pressed;
