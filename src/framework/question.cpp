@@ -175,8 +175,11 @@ private:
             came_to = qobject_cast<QWidget*>(receiver->parent());
         const auto pressed_by_key = [&key, came_to](const Way& way) {
             auto* button = qobject_cast<QAbstractButton*>(way.widget.get());
-            const QWidget* within = button ? Window::of(button) : nullptr;
+            const Window* within = button ? Window::of(button) : nullptr;
             if (!within || (came_to && came_to->window() != button->window()))
+                return false;
+            // A page of the frame behind the one in front has the key no more than its buttons have.
+            if (behind_the_page_in_front(*within))
                 return false;
             const SharedKeyChoice choice = shared_key_choice(key.key(), QApplication::focusWidget(), within);
             return choice.button == button && choice.pressed;

@@ -1,3 +1,4 @@
+#include "framework/question.h"
 #include "framework/single.h"
 #include "framework/work_menu.h"
 #include "platform/runtime/layout_widgets.h"
@@ -74,6 +75,22 @@ public:
     }
 };
 REGISTER_WINDOW(w_two_searches);
+
+// A sheet with something unsaved that its 筛选(S) asks about before it filters, as 预约登记 with a reservation typed.
+class w_unsaved_sheet final : public wroot_sheet {
+public:
+    w_unsaved_sheet() : wroot_sheet({.title = "未存"}) {
+        QWidget* filter = button("cb_1", "筛选(&S)", [] { events << "unsaved cb_1"; });
+        lay_out(Column{filter, stretch});
+        settles_before_leaving_by(
+            *filter, [] { return true; },
+            [] {
+                events << "asked";
+                return true;
+            });
+    }
+};
+REGISTER_WINDOW(w_unsaved_sheet);
 
 // A sheet whose controls want more room than a small screen gives.
 class w_wide_sheet final : public wroot_sheet {
@@ -849,6 +866,22 @@ TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIs
     // 系统 has the same key.
     desk.press(Qt::Key_S, Qt::AltModifier);
     EXPECT_THAT(events, ElementsAre("cb_3"));
+}
+
+// The access key of a page in front asks nothing for a page behind it whose button of the same key would ask first:
+// that page's unsaved record is neither dropped nor saved from there, and its own key asks in it as before.
+TEST_F(Frame, AnAccessKeyAsksOnlyForThePageInFront) {
+    log_in();
+    desk.open("w_unsaved_sheet");
+    desk.open("w_sharing_sheet");
+    ASSERT_EQ(desk.window_class(), "w_sharing_sheet");
+    desk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_THAT(events, ElementsAre("cb_3"));
+    events.clear();
+    desk.turn_to("未存");
+    ASSERT_EQ(desk.window_class(), "w_unsaved_sheet");
+    desk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_THAT(events, ElementsAre("asked", "unsaved cb_1"));
 }
 
 // The key goes from the cursor to the next button of the key in the order of Tab, whichever was made first.

@@ -189,8 +189,7 @@ void Window::ue_help() {
 void Window::closeEvent(QCloseEvent* event) {
     bool may_close = closed_;
     // What it asks is asked over it: a page behind another comes to the front first, as the frame closes its pages.
-    if (auto* wrapper = qobject_cast<QMdiSubWindow*>(parentWidget());
-        !may_close && wrapper && wrapper->mdiArea() && wrapper->mdiArea()->currentSubWindow() != wrapper)
+    if (!may_close && behind_the_page_in_front(*this))
         bring_to_front(this);
     if (!may_close)
         guarded(class_name(), "closequery", [&] { may_close = closequery(); });
@@ -354,6 +353,11 @@ void opening_from(Window* opener, const std::function<void()>& work) {
 
 Window* window_in_front() {
     return in_front_at(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow());
+}
+
+bool behind_the_page_in_front(const Window& window) {
+    const auto* page = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+    return page && page->mdiArea() && page->mdiArea()->currentSubWindow() != page;
 }
 
 QString offered_file_name() {

@@ -114,6 +114,8 @@ Window* opened_from(const Window* dialog);
 void opening_from(Window* opener, const std::function<void()>& work);
 // The window in front: a dialog, else the one that has the keyboard, where the frame stands for its sheet in front.
 Window* window_in_front();
+// Whether `window` stands on a page of the frame behind the page in front.
+bool behind_the_page_in_front(const Window& window);
 // The name that a file to be saved now is offered: that of the window in front, or of the first of its openers that
 // names its files; empty where none does.
 QString offered_file_name();
