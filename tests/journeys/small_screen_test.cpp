@@ -2151,6 +2151,47 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
     desk.close();
 }
 
+// 换房录入, for a unit change and for a resale, as it opens and once the new sale has its unit and payment method:
+// where its fields scroll, the new sale's schedule keeps no room for rows that it does not hold, and the change with
+// its 确定 and 退出 stays in sight above it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_change_gives_its_fields_the_rows_that_its_schedule_does_not_hold,
+           Engine::sqlite) {
+    const auto expect_room_given = [&](const std::string& where) {
+        desk.run([] {});
+        Window& window = *desk.window();
+        const std::string panes = panes_and_cursor(window).toStdString();
+        EXPECT_EQ(room_kept_empty(window), QStringList()) << where << " " << panes;
+        EXPECT_EQ(out_of_sight(window), QStringList()) << where << " " << panes;
+        EXPECT_EQ(cut_off_controls(window), QStringList()) << where << " " << panes;
+        for (const char* button : {"cb_2", "cb_3"}) {
+            const QWidget& shown = desk.control<QWidget>(button);
+            EXPECT_EQ(height_in_sight(shown), shown.height()) << where << " " << button << " " << panes;
+        }
+    };
+    for (const char* changes : {"w_xs_hfcl", "w_xs_ecjy"}) {
+        desk.open(changes);
+        desk.click("cb_3");
+        desk.select("dw_1", 2);
+        desk.click("新增");
+        ASSERT_EQ(desk.window_class(), "w_xs_hflr") << changes;
+        expect_room_given(std::string(changes) + " opened");
+        if (changes == std::string("w_xs_hfcl")) {
+            desk.click("cb_fjh");
+            desk.fill("ddlb_2", "滨江花园");
+            desk.fill("uo_1", "1-103");
+            desk.click("查找");
+            desk.double_click("dw_1", 1);
+            desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+            ASSERT_GT(desk.grid("dw_5").row_count(), 0);
+            expect_room_given(std::string(changes) + " 按揭");
+        }
+        desk.close();
+        if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            desk.answer(box->text(), Answer::no);
+        desk.close();
+    }
+}
+
 // At 1.25 the cashier who finds one deal by Alt+F and goes on by Tab towards 退款处理 sees, at each key, every button
 // of 收款记录, no list keeping the room of rows that it does not hold while another list shows fewer of its rows than
 // it holds or one cut, and the divider between 相关交易 and 付款事件 where it stood after the search: a reservation

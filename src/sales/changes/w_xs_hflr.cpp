@@ -13,9 +13,14 @@ public:
     explicit w_xs_hflr(const ChangeRequest& change)
         : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
           kind(change.kind), former(change.sale) {
-        lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { trigger("ue_action_save"); }),
-                                                button("cb_3", "退出(&E)", [this] { leave(); })}},
-                       Grow{editor}});
+        // The new sale is what the operator works in: where the page is too low for both, the change above it yields,
+        // and where the sale's fields scroll, its schedule gives them the rows that it does not hold. Where there is
+        // room for all, the change's small share keeps it as high as it asks, and the new sale has the rest.
+        lay_out(SplitDown{
+            {Yields{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { trigger("ue_action_save"); }),
+                                             button("cb_3", "退出(&E)", [this] { leave(); })}}},
+             1},
+            {editor, 20}});
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
         // Any kind but a unit change is taken for a resale, and stored as it was given.
         prepare_change(*record, former, kind);

@@ -8,6 +8,8 @@
 #include "sales/reservations/reservation.h"
 #include "support/office/sales_office.h"
 
+#include <QSplitter>
+
 namespace {
 
 class Changes : public SalesOffice {
@@ -326,6 +328,23 @@ DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
     EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
     EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "");
     EXPECT_EQ(desk.grid("dw_3").get("fds_xsybm"), of_sale("fds_xsybm", former));
+}
+
+// On a desk's usual screen, with room for all of it, the change above the new sale stands as high as its fields and
+// buttons ask, and the new sale has the rest: no blank band between them.
+DB_TEST_F(Changes, the_change_takes_no_more_room_than_it_asks_above_the_new_sale) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    for (const QString& kind : {change_kind::unit_change, change_kind::resale}) {
+        SCOPED_TRACE(kind.toStdString());
+        desk.open("w_xs_hflr", ChangeRequest{.kind = kind, .sale = former});
+        desk.run([] {});
+        const QWidget* change = &desk.control<QWidget>("dw_1");
+        while (change->parentWidget() && !qobject_cast<const QSplitter*>(change->parentWidget()))
+            change = change->parentWidget();
+        ASSERT_TRUE(change->parentWidget());
+        EXPECT_EQ(change->height(), change->minimumSizeHint().height());
+        leave_change(false);
+    }
 }
 
 DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
