@@ -334,6 +334,24 @@ TEST_F(LongList, home_end_and_the_page_keys_mark_an_entry_in_sight_that_enter_pi
     }
 }
 
+// A drop-down whose list offers nothing, as 销售登记's 付款方式 before a unit is chosen, does not drop, as Qt's box
+// with no entries does not, by a key or a click; where it dropped, an empty list showed as a line under the field.
+// Once its list offers something, it drops again.
+TEST_F(Grid, a_list_that_offers_nothing_does_not_drop_and_drops_once_it_offers_something) {
+    const auto dropped = [&] { return open_list(static_cast<QComboBox&>(*dw.editor("fee"))) != nullptr; };
+    desk.run([&] { dw.list("fee").reset(), dw.focus_on("fee", dw.row(2)); });
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_F4), Qt::AltModifier | Qt::Key_Down}) {
+        desk.press(key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(dropped()) << "by a key";
+        ASSERT_EQ(focus(), "fee");
+    }
+    click_text("fee");
+    EXPECT_FALSE(dropped()) << "by a click";
+    desk.run([&] { dw.list("fee").retrieve(), dw.focus_on("fee", dw.row(3)); });
+    desk.press(Qt::Key_F4);
+    EXPECT_EQ(entries("fee").size(), 4);
+}
+
 TEST_F(Grid, an_open_list_picks_with_a_click_and_closes_at_a_click_elsewhere) {
     desk.run([&] { dw.focus_on("fee", dw.row(3)); });
     desk.press(Qt::Key_F4);
