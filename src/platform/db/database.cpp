@@ -142,10 +142,14 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
         ++told.done;
     };
     // A part that waits for a desk or another program that holds the file says so, from the first seconds of the
-    // wait to its end or its bound, and then goes on as it was told.
+    // wait to its end or its bound, and then goes on as it was told. Until the office is found older than the program,
+    // the desk only looks at it, and tells a wait for the file as the opening does, naming no upgrade.
+    bool upgrade_due = false;
     const auto tell_waits = [&] {
         file->tell_lock_waits_to(
             [&](const db::Wait& wait) {
+                if (!upgrade_due)
+                    return db::tell_of_wait(wait);
                 const auto bound = std::chrono::duration_cast<std::chrono::seconds>(wait.bound);
                 if (!wait.over && waiting)
                     waiting({.waited = std::chrono::duration_cast<std::chrono::seconds>(wait.waited),
@@ -199,7 +203,9 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
                 ++told.done;
         },
         waiting,
+        // Asked first once the office is found older.
         turn ? std::function<db::TurnTry()>([&] {
+            upgrade_due = true;
             const bool taken = turn->try_lock(int(db::waits::turn_try.count())) || !turn->is_held_elsewhere();
             return db::TurnTry{.taken = taken, .silent = taken ? std::chrono::milliseconds() : turn->silent_for()};
         })

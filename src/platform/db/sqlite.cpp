@@ -320,7 +320,7 @@ void SqliteConnection::end_lock_wait() {
 
 Wait SqliteConnection::lock_wait(milliseconds waited, bool over) const {
     // Before the office opens, what holds its file is no save that this desk knows of.
-    if (!tells_lock_waits_)
+    if (!tells_lock_waits_ || told_of_lock_wait_)
         return {.file = file_, .waited = waited, .bound = lock_wait_, .over = over, .kind = Wait::Kind::held_file};
     return {.waited = waited, .bound = lock_wait_, .over = over, .kind = Wait::Kind::another_save};
 }

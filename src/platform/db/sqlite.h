@@ -47,9 +47,9 @@ public:
     QString upgrade_script(int version) override;
     void adopt() override;
     void wait_for_locks(std::chrono::milliseconds most) override;
-    // Until wait_for_locks, a statement waits for a lock for as long as `most`, each wait told to `told` rather than
-    // as another desk's save: for the work on the file that opens it, which waits for whoever holds it. Without
-    // `told`, it waits as it did before either was called.
+    // Until wait_for_locks, a statement waits for a lock for as long as `most`, each wait told to `told` as a wait for
+    // whoever holds the file, not for another desk's save: for the work on the file that opens it. Without `told`, it
+    // waits as it did before either was called.
     void tell_lock_waits_to(std::function<void(const Wait&)> told, std::chrono::milliseconds most);
     void keep_pages_read(bool keep) override;
     void let_go_of_pages() override;

@@ -1,4 +1,6 @@
 // What an operator is told when a database cannot be opened, reached or written.
+#include "platform/db/schema.h"
+#include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
 #include "support/main/environment.h"
 #include "support/main/named_pipe.h"
@@ -172,6 +174,49 @@ TEST(Opening, AFileThatAnotherProgramHoldsIsWaitedForAsToldAndThenSaidToBeInUse)
         EXPECT_TRUE(error->may_pass);
         EXPECT_EQ(error->detail, "请关闭正在使用它的程序，然后重试。");
     }
+}
+
+// A desk that starts with nothing to upgrade, here on a file that has no office yet, and finds the file held by another
+// program, tells that wait as the opening does, of the file and naming no upgrade; and then makes the office.
+TEST(Opening, AStartWithNothingToUpgradeWaitsForTheFileAsTheOpeningDoes) {
+    const QTemporaryDir folder;
+    const QString office = folder.filePath("office.db");
+    held_file_waits.clear();
+    let_go = {};
+    let_go_of = false;
+    lets_go_when_told = true;
+    const auto before = std::exchange(db::on_wait, [](const db::Wait& wait) {
+        held_file_waits.push_back(wait);
+        release();
+    });
+    const auto restore = qScopeGuard([&] { db::on_wait = before; });
+    std::promise<void> held;
+    std::thread holder([&, gone = let_go.get_future()] {
+        db::SqliteConnection other(office, db::SqliteConnection::Mode::create);
+        other.run_script("pragma journal_mode = wal; create table made (a); drop table made; begin immediate");
+        held.set_value();
+        gone.wait();
+        other.run_script("commit");
+    });
+    held.get_future().wait();
+    std::vector<Database::UpgradeWait> upgrade_waits;
+    Database desk;
+    EXPECT_NO_THROW(desk.open({.file = office}, {}, [&](const Database::UpgradeWait& wait) {
+        upgrade_waits.push_back(wait);
+        release();
+    }));
+    release();
+    holder.join();
+    for (const Database::UpgradeWait& wait : upgrade_waits)
+        ADD_FAILURE() << "told as an upgrade's wait: " << wait.text().toStdString();
+    ASSERT_GE(held_file_waits.size(), 2u);
+    for (const db::Wait& wait : held_file_waits) {
+        EXPECT_EQ(wait.kind, db::Wait::Kind::held_file);
+        EXPECT_EQ(wait.file, office);
+    }
+    EXPECT_FALSE(held_file_waits.front().over);
+    EXPECT_TRUE(held_file_waits.back().over);
+    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
 }
 
 DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_succeeds) {

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -331,6 +332,24 @@ TEST_F(LongList, home_end_and_the_page_keys_mark_an_entry_in_sight_that_enter_pi
             EXPECT_EQ(view.row(1)["room"], picked);
         }
     }
+}
+
+// A drop-down whose list offers nothing, as 销售登记's 付款方式 before a unit is chosen, does not drop, as Qt's box
+// with no entries does not, by a key or a click; where it dropped, an empty list showed as a line under the field.
+// Once its list offers something, it drops again.
+TEST_F(Grid, a_list_that_offers_nothing_does_not_drop_and_drops_once_it_offers_something) {
+    const auto dropped = [&] { return open_list(static_cast<QComboBox&>(*dw.editor("fee"))) != nullptr; };
+    desk.run([&] { dw.list("fee").reset(), dw.focus_on("fee", dw.row(2)); });
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_F4), Qt::AltModifier | Qt::Key_Down}) {
+        desk.press(key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(dropped()) << "by a key";
+        ASSERT_EQ(focus(), "fee");
+    }
+    click_text("fee");
+    EXPECT_FALSE(dropped()) << "by a click";
+    desk.run([&] { dw.list("fee").retrieve(), dw.focus_on("fee", dw.row(3)); });
+    desk.press(Qt::Key_F4);
+    EXPECT_EQ(entries("fee").size(), 4);
 }
 
 TEST_F(Grid, an_open_list_picks_with_a_click_and_closes_at_a_click_elsewhere) {
@@ -934,38 +953,37 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
     }
 }
 
-// A list without rows that has the keyboard shows it around what it says, its hint, or around its whole room where it
-// says nothing; never as a line framed above the hint, which reads as a blank row (会员类型维护 with no type, 统计报表
-// with no report granted).
-TEST_F(Grid, an_empty_list_with_the_keyboard_frames_what_it_says_and_no_blank_row) {
+// A list without rows that has the keyboard shows it as a field that has it does, by a thin frame round its room,
+// whether or not it says something there (会员类型维护 with no type, 登录日志 emptied): never as a line framed above
+// its hint, which reads as a blank row, nor as a tint over the room or round the hint.
+TEST_F(Grid, an_empty_list_with_the_keyboard_frames_its_room_and_tints_nothing_within) {
     const auto grabbed = [&] { return table().cells()->grab().toImage(); };
-    // The box of the pixels that differ, or of those not of the ground where `b` is null.
-    const auto box_of = [](const QImage& a, const QImage& b, QRgb ground) {
+    // The box of the pixels that differ.
+    const auto box_of = [](const QImage& a, const QImage& b) {
         QRect box;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
-                if (b.isNull() ? a.pixel(x, y) != ground : a.pixel(x, y) != b.pixel(x, y))
+                if (a.pixel(x, y) != b.pixel(x, y))
                     box |= QRect(x, y, 1, 1);
         return box;
     };
     desk.run([&] { dw.reset(), dw.set_read_only(true); });
     for (const QString& hint : {QString("单击“新增”建立会员类型。"), QString()}) {
+        SCOPED_TRACE(hint.toStdString());
         QImage with, without;
         desk.run([&] { hint_when_empty(dw, hint, hint), dw.focus_on(); });
         desk.run([&] { with = grabbed(), table().clearFocus(); });
         desk.run([&] { without = grabbed(), dw.focus_on(); });
-        const double line = table().line_height() * with.devicePixelRatio();
-        const QRect keyboard = box_of(with, without, 0);
-        ASSERT_FALSE(keyboard.isEmpty()) << hint.toStdString() << ": nothing shows the keyboard";
-        if (hint.isEmpty()) {
-            EXPECT_GT(keyboard.height(), 3 * line) << "a line framed where there is none";
-            continue;
-        }
-        const QRect said = box_of(without, {}, without.pixel(without.width() - 1, without.height() - 1));
-        EXPECT_GT(said.top(), 2 * line) << "the hint stands at the top";
-        EXPECT_TRUE(keyboard.contains(said)) << "the frame leaves the hint out";
-        EXPECT_GT(keyboard.top(), line) << "a blank row framed above the hint";
-        EXPECT_LT(keyboard.height(), 3 * line);
+        const QRect room = with.rect();
+        const QRect keyboard = box_of(with, without);
+        ASSERT_FALSE(keyboard.isEmpty()) << "nothing shows the keyboard";
+        const int edge = int(std::ceil(2 * with.devicePixelRatio()));
+        EXPECT_LE(keyboard.left(), edge);
+        EXPECT_LE(keyboard.top(), edge);
+        EXPECT_GE(keyboard.right(), room.right() - edge);
+        EXPECT_GE(keyboard.bottom(), room.bottom() - edge);
+        const QRect within = room.adjusted(edge + 1, edge + 1, -edge - 1, -edge - 1);
+        EXPECT_EQ(box_of(with.copy(within), without.copy(within)), QRect()) << "the keyboard shows within the room";
     }
 }
 

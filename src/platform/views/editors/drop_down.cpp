@@ -219,8 +219,11 @@ private:
         });
     }
 
-    // Below the field, or above it where the screen ends; as wide as its entries, up to `widest`.
+    // Below the field, or above it where the screen ends; as wide as its entries, up to `widest`. A list without
+    // entries does not drop, as Qt's box does not: it would show as a line under the field.
     void show_list(int widest) {
+        if (list_->count() == 0)
+            return end_search();
         const int rows = std::min(list_->count(), visible_entries);
         const int bar = list_->count() > visible_entries ? list_->verticalScrollBar()->sizeHint().width() : 0;
         QRect place(mapToGlobal(QPoint(0, height())),

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
@@ -349,35 +350,34 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
 
     // A list without rows says how to get some, in the middle of its room.
     const bool empty = host_.row_count() == 0;
-    const QRect room = cells_->rect().adjusted(padding, 0, -padding, 0);
     const QString hint = empty ? empty_hint(host_) : QString();
-    const int hint_flags = Qt::AlignCenter | Qt::TextWordWrap;
-    painter.setFont(font());
-    const QRect said = hint.isEmpty() ? QRect() : painter.boundingRect(room, hint_flags, hint);
 
     // Where no cell is typed in, in the list or on its row, the row that the keyboard is on is framed as Qt's style
-    // frames the item of a view that has the keyboard, so that the operator sees where it is. A list without rows
-    // frames what it says, or its room where it says nothing: a frame over its first line reads as a blank row.
+    // frames the item of a view that has the keyboard, so that the operator sees where it is. A list without rows, with
+    // or without a hint, shows the keyboard as a field that has it does, by a thin frame round its room: a frame over
+    // its first line reads as a blank row, and the item's frame, filled, tints what it frames.
     const int current = lines_.line_of(host_.current_row());
     const bool typed_in = !host_.is_read_only() && cursor_section_ >= 0 &&
                           host_.is_editable(host_.current(), column(cursor_section_).name);
     const bool on_row = current >= first && current <= last && !typed_in;
-    if ((on_row || empty) && hasFocus() && section_count() > 0) {
+    if (on_row && hasFocus() && section_count() > 0) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.state |= QStyle::State_KeyboardFocusChange;
-        if (on_row)
-            option.rect = QRect(QPoint(x_of(0), y_of(current)), QPoint(right - 1, y_of(current) + line_height_ - 2));
-        else if (said.isEmpty())
-            option.rect = cells_->rect().adjusted(1, 1, -2, -2);
-        else
-            option.rect = said.adjusted(-padding / 2, -padding / 2, padding / 2, padding / 2);
-        option.backgroundColor = on_row ? background_of(lines_[current]) : base.color();
+        option.rect = QRect(QPoint(x_of(0), y_of(current)), QPoint(right - 1, y_of(current) + line_height_ - 2));
+        option.backgroundColor = background_of(lines_[current]);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, cells_);
+    } else if (empty && hasFocus() && section_count() > 0) {
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = cells_->rect();
+        option.lineWidth = 1;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, cells_);
     }
     if (!hint.isEmpty()) {
+        painter.setFont(font());
         painter.setPen(look::faint_text.darker(115));
-        painter.drawText(room, hint_flags, hint);
+        painter.drawText(cells_->rect().adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap, hint);
     }
     if (!host_.definition().groups.empty() && section_count() > 0)
         paint_group_texts(painter);
