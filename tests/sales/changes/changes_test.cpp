@@ -334,7 +334,7 @@ DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
 // buttons ask, and the new sale has the rest: no blank band between them.
 DB_TEST_F(Changes, the_change_takes_no_more_room_than_it_asks_above_the_new_sale) {
     const QString former = add_sale(add_customer("张三"), unit(1));
-    for (const QString& kind : {change_kind::unit_change, change_kind::resale}) {
+    for (const QString kind : {change_kind::unit_change, change_kind::resale}) {
         SCOPED_TRACE(kind.toStdString());
         desk.open("w_xs_hflr", ChangeRequest{.kind = kind, .sale = former});
         desk.run([] {});
