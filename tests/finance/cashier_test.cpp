@@ -784,11 +784,11 @@ DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is
     };
     const QString other_terms = "付款方式已经改变，请从新刷新后在进行收款！";
     const std::pair<std::function<void()>, QString> cases[] = {
-        {[&] { add_receipt(sale, 100000); }, "首期款的尚欠金额已经变为200000.00，请重新查找后再进行收款！"},
+        {[&] { add_receipt(sale, 100000); }, "首期款的尚欠金额已经变为200,000.00，请重新查找后再进行收款！"},
         {[&] {
              change_line({{"fdn_ysje", 299999.99_d}});
          },
-         "首期款的尚欠金额已经变为199999.99，请重新查找后再进行收款！"},
+         "首期款的尚欠金额已经变为199,999.99，请重新查找后再进行收款！"},
         {[&] {
              sqlca.update("tb_xs_xsdjb", {{"fds_khbm", add_customer("李四")}}, {});
          },

@@ -4,6 +4,7 @@
 #include "functions/server.h"
 #include "functions/site.h"
 #include "functions/transact.h"
+#include "platform/core/mask.h"
 #include "platform/core/text.h"
 #include "platform/datawindow/columns.h"
 
@@ -165,7 +166,7 @@ void require_deal_as_read(const NewReceipt& receipt) {
         const bool overshoots =
             line.amount > 0 ? owed < std::min(line.amount, *line.owed) : owed > std::max(line.amount, *line.owed);
         require_current(!overshoots,
-                        line.fee_name + "的尚欠金额已经变为" + owed.text(2) + "，请重新查找后再进行收款！");
+                        line.fee_name + "的尚欠金额已经变为" + money_text(owed) + "，请重新查找后再进行收款！");
     }
 }
 
