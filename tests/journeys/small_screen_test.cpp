@@ -1138,19 +1138,27 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, each_tab_of_the_cashier_shows
 // it stands in ends.
 class LayoutsAsked final : public QObject {
 public:
-    explicit LayoutsAsked(int bound = 2000) : bound_(bound) { qApp->installEventFilter(this); }
+    explicit LayoutsAsked(int bound = 2000, const QWidget* window = nullptr) : bound_(bound), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    // Layouts and resizes anywhere, and the layouts that the widgets of the window watched, if any, asked for.
     int count = 0;
+    int of_window = 0;
     bool beyond_bound() const { return count > bound_; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const bool layout = event->type() == QEvent::LayoutRequest;
         count += layout || event->type() == QEvent::Resize;
+        if (const auto* widget = qobject_cast<const QWidget*>(watched);
+            layout && window_ && widget && (widget == window_ || window_->isAncestorOf(widget)))
+            ++of_window;
         return layout && beyond_bound();
     }
 
 private:
     int bound_;
+    const QWidget* window_;
 };
 
 // Whether the program comes to rest once the operator has taken the steps of `move` at the desk: it did not lay itself
@@ -2291,6 +2299,32 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_finding_one_deal_
                 desk.press(Qt::Key_Down);
         }
     }
+    desk.close();
+}
+
+// One search of the cashier that finds a deal lays 财务收款 out some fifty times as its lists fill and its panes share
+// their room again, and then comes to rest: its panes squeezed one way never have their measures ask for the other.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, one_search_of_the_cashier_lays_out_a_bounded_number_of_times,
+           Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const QStringList units = desk.column("dw_1", "tb_zl_fczlb_fds_fjh");
+    int searched = 0;
+    for (const QString& unit : units) {
+        if (units.count(unit) != 1 || searched == 3)
+            continue;
+        desk.fill("uo_6", unit);
+        const LayoutsAsked layouts(1'000'000, desk.window());
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval()); });
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << unit.toStdString();
+        EXPECT_LE(layouts.of_window, 300)
+            << unit.toStdString() << " " << panes_and_cursor(*desk.window()).toStdString();
+        ++searched;
+    }
+    EXPECT_EQ(searched, 3);
     desk.close();
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTabWidget;
@@ -128,6 +129,10 @@ private:
     int wanted(int pane) const;
     QList<int> wanted_sizes() const;
     void yield_room();
+    // Whether laying it out as `state` says, with what led to it, would go round again the way that it has gone twice
+    // since the operator last pressed a key or a button: it is left as it stands then, where it would else lay itself
+    // out without end.
+    bool going_round(const std::vector<int>& state);
     void squeeze();
 
     std::vector<int> yielding_;
@@ -159,12 +164,17 @@ private:
     // what each pane gave up of its least for them, or -1.
     bool fields_short_ = false;
     QHash<const QWidget*, int> rows_given_;
-    // What each pane was measured to ask for, squeezed each way asked, and what that followed from.
+    // What each pane was measured to ask for, squeezed each way asked, what that followed from, and its least as it
+    // stood squeezed each way, the last sixteen.
     struct Measures {
         std::vector<int> inputs;
         QHash<int, int> lengths;
+        std::vector<std::pair<std::vector<int>, int>> leasts;
     };
     mutable QHash<const QWidget*, Measures> measures_;
+    // The states that it was last laid out in, sixteen at most, since the keys and buttons pressed then.
+    std::vector<std::vector<int>> settled_;
+    std::pair<quint64, quint64> settled_after_{};
 };
 
 // A control that shows where its cursor stands in less than its least, as a list its headings and the current row.

@@ -1,5 +1,7 @@
 #include "platform/runtime/layout_widgets.h"
 
+#include "platform/runtime/focus_reasons.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
@@ -75,9 +77,12 @@ int Splitter::measured(int pane, Squeeze as) const {
     if (orientation() == Qt::Horizontal)
         return length(widget(pane)->minimumSizeHint());
     QWidget* part = widget(pane);
-    // What the measures follow: the rows that each list holds and keeps, the fields' own height, and the pane's width
-    // and least as it stands, which changes as what it holds does.
-    std::vector<int> inputs{part->width(), length(part->minimumSizeHint())};
+    // What the measures follow: the rows that each list holds, its least and the height of a row, the fields' own
+    // height and the pane's width, none of which a squeeze sets; a squeeze that set what its measures follow could
+    // have them ask for another, and two squeezes take turns without end. What else the pane holds tells in its least,
+    // which the squeeze sets: that is kept for each way that the pane stood squeezed, and the measures go once the
+    // pane, squeezed a way that it stood before, has another.
+    std::vector<int> inputs{part->width()}, squeezed;
     struct Was {
         KeepsRows* list;
         Scroller* fields;
@@ -88,17 +93,26 @@ int Splitter::measured(int pane, Squeeze as) const {
     std::vector<Was> was;
     for (QWidget* inner : part->findChildren<QWidget*>())
         if (auto* list = dynamic_cast<KeepsRows*>(inner)) {
-            inputs.insert(inputs.end(), {inner->isVisibleTo(part), list->rows_held(), list->least_rows(),
-                                         list->row_height(), list->rows_kept()});
+            inputs.insert(inputs.end(),
+                          {inner->isVisibleTo(part), list->rows_held(), list->least_rows(), list->row_height()});
+            squeezed.insert(squeezed.end(), {list->rows_kept(), list->asks_no_more()});
             was.push_back({list, nullptr, list->rows_kept(), list->asks_no_more(), false});
         } else if (auto* fields = dynamic_cast<Scroller*>(inner)) {
-            inputs.insert(inputs.end(), {fields->isVisibleTo(part), fields->gives_way(),
-                                         fields->content()->minimumSizeHint().height()});
+            inputs.insert(inputs.end(), {fields->isVisibleTo(part), fields->content()->minimumSizeHint().height()});
+            squeezed.push_back(fields->gives_way());
             was.push_back({nullptr, fields, 0, false, fields->gives_way()});
         }
     Measures& measures = measures_[part];
-    if (measures.inputs != inputs)
-        measures = {inputs, {}};
+    const int least_now = length(part->minimumSizeHint());
+    const auto stood = std::ranges::find(measures.leasts, squeezed, &std::pair<std::vector<int>, int>::first);
+    if (measures.inputs != inputs || (stood != measures.leasts.end() && stood->second != least_now))
+        measures = {inputs, {}, {}};
+    if (std::ranges::find(measures.leasts, squeezed, &std::pair<std::vector<int>, int>::first) ==
+        measures.leasts.end()) {
+        if (measures.leasts.size() >= 16)
+            measures.leasts.erase(measures.leasts.begin());
+        measures.leasts.emplace_back(squeezed, least_now);
+    }
     const int asked = (as.giving ? 1 : 0) | (as.to_held ? 2 : 0) | (std::max(as.rows, 0) << 2);
     if (const auto known = measures.lengths.constFind(asked); known != measures.lengths.cend())
         return *known;
@@ -467,6 +481,17 @@ void Splitter::yield_room() {
         fields_short == fields_short_ && rows_given == rows_given_ &&
         (short_of_room || !across || sizes == this->sizes()))
         return;
+    std::vector<int> state{length(size()), worked_,     glimpsed() ? indexOf(glimpsed_) : -1, glimpse_, giving,
+                           short_of_room,  fields_short};
+    state.insert(state.end(), sizes.begin(), sizes.end());
+    state.insert(state.end(), held.begin(), held.end());
+    for (int pane = 0; pane < count(); ++pane) {
+        const std::vector<int>& inputs = measures_.value(widget(pane)).inputs;
+        state.push_back(int(inputs.size()));
+        state.insert(state.end(), inputs.begin(), inputs.end());
+    }
+    if (going_round(state))
+        return;
     rows_given_ = rows_given;
     held_ = held;
     fields_short_ = fields_short;
@@ -503,6 +528,26 @@ void Splitter::yield_room() {
         }
     if (given != this->sizes())
         setSizes(given);
+}
+
+bool Splitter::going_round(const std::vector<int>& state) {
+    const FocusReasons& input = FocusReasons::watching();
+    if (const std::pair pressed{input.keys, input.mouse}; pressed != settled_after_) {
+        settled_.clear();
+        settled_after_ = pressed;
+    }
+    // The way from where it was last laid out as `state` back to it, through another, gone twice in a row already.
+    // Laid out again as it was last, as the splitter shares its room out anew, it goes nowhere.
+    const auto last = std::ranges::find(settled_.rbegin(), settled_.rend(), state);
+    const auto round = last - settled_.rbegin() + 1;
+    const auto laid_out = std::ssize(settled_);
+    if (last != settled_.rend() && round >= 2 && laid_out >= 2 * round &&
+        std::equal(settled_.end() - round, settled_.end(), settled_.end() - 2 * round))
+        return true;
+    if (settled_.size() >= 16)
+        settled_.erase(settled_.begin());
+    settled_.push_back(state);
+    return false;
 }
 
 int Splitter::wanted(int pane) const {
