@@ -8,6 +8,7 @@
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/cell_style.h"
 #include "platform/views/grid/bands.h"
 #include "platform/views/grid/table.h"
 #include "samples/records.h"
@@ -380,6 +381,81 @@ QStringList cut_short(const Window& window, const QStringList& forms = {}) {
                        .arg(height_in_sight(*control))
                        .arg(control->height());
     return cut;
+}
+
+// What of a list's totals stands in sight, as the operator meets it: none, where it has totals and shows none of them,
+// and each line of its own, such as "收：… 退：… 合计：…", that does not stand whole. Call it on the desk's thread.
+// The line of totals under a list, where it shows one.
+const TotalsBand* totals_shown(const DataWindow& view) {
+    for (const QWidget* child : view.findChildren<QWidget*>())
+        if (const auto* band = dynamic_cast<const TotalsBand*>(child); band && band->isVisible())
+            return band;
+    return nullptr;
+}
+
+QStringList totals_out_of_sight(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    const TotalsBand* band = totals_shown(view);
+    if (!band)
+        return {};
+    const QString seen = totals_in_sight(view);
+    QStringList shown, missing;
+    for (int section = 0; section < table.section_count(); ++section)
+        if (const QString total = total_text(view, table.place_of(section)); !total.isEmpty()) {
+            shown << total;
+            if (band->reaches(section) && !seen.contains(total))
+                missing << table.column(section).label + " " + total;
+        }
+    if (!shown.isEmpty() && std::ranges::none_of(shown, [&](const QString& total) { return seen.contains(total); }))
+        missing.prepend(QString("none of %1").arg(shown.size()));
+    return missing;
+}
+
+// Every report of the lists of 统计报表, as the cashier who has been granted them all opens and refreshes it: each of
+// its lists shows some of its totals without scrolling across, and a line of its own whole, also where the column
+// that it ends under is out of sight, as 收款结算明细表's 结算金额 is. Totals under columns further on are read there.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_report_shows_its_totals_as_it_opens, Engine::sqlite) {
+    const QString cashier = sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = 'CW01'"_sql).text();
+    for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc"_sql))
+        sqlca.insert("tb_gy_bbqxb", {{"fds_bm", cashier + report}, {"fds_czybm", cashier}, {"fds_bbbm", report}});
+    log_in("CW01");
+    if (desk.window_class() == "w_qkcs")
+        desk.click("退出");
+    QStringList walked, totalled;
+    for (const ModuleMenu& menu : module_menus())
+        for (const MenuItem& item : menu.items) {
+            if (item.window != "w_rept_bbll")
+                continue;
+            desk.run([&] { open_item(item); });
+            const int reports = desk.grid("dw_1").row_count();
+            for (int row = 1; row <= reports; ++row) {
+                desk.select("dw_1", row);
+                const QString name = desk.grid("dw_1").row(row)["fds_bbmc"].text();
+                walked << name;
+                desk.click("浏览");
+                desk.click("刷新");
+                if (desk.read_box().contains("项目")) {
+                    for (const auto* list : desk.window()->findChildren<QComboBox*>())
+                        if (list->findText("滨江花园") >= 0)
+                            desk.fill(list->objectName(), "滨江花园");
+                    desk.click("刷新");
+                }
+                desk.run([&] {
+                    for (const QWidget* widget : desk.window()->findChildren<QWidget*>())
+                        if (const auto* view = dynamic_cast<const DataWindow*>(widget);
+                            view && view->isVisible() && table_of(*view)) {
+                            if (totals_shown(*view))
+                                totalled << name;
+                            EXPECT_EQ(totals_out_of_sight(*view), QStringList())
+                                << name.toStdString() << " " << view->objectName().toStdString();
+                        }
+                });
+                desk.close();
+            }
+            desk.close();
+        }
+    EXPECT_GT(walked.size(), 40);
+    EXPECT_THAT(totalled, testing::IsSupersetOf({"收款明细表", "收款结算明细表", "客户台帐", "财务台帐"}));
 }
 
 // No button of a window of the menus stands out of sight, as in a form that scrolls down.

@@ -44,6 +44,12 @@ protected:
             QTest::mouseClick(&text, Qt::LeftButton, {}, text.rect().center());
         });
     }
+    // What its line of totals shows whole, where the operator sees it.
+    std::string totals_seen() {
+        QString seen;
+        desk.run([&] { seen = totals_in_sight(dw); });
+        return seen.toStdString();
+    }
     QStringList drawn(int section) {
         QStringList texts;
         desk.run([&] {
@@ -657,6 +663,22 @@ TEST_F(Grid, a_sentence_under_amounts_leaves_them_in_sight_and_shows_whole_besid
     desk.run([&] { dw.column("due").change([](ColumnDef& column) { column.total = "sum"; }); });
     EXPECT_GE(table().width_of(amount) - 2 * GridTable::padding, needed) << "with no room before it";
     EXPECT_THAT(totals(), testing::HasSubstr(sentence.toStdString()));
+}
+
+// Where the grid is too narrow for the columns up to the one that a sentence ends under, the sentence stands whole at
+// the edge of the cells in sight, over the columns before it, where it would else be cut off under its own; it stays
+// whole as the cells scroll across to that column and to the last.
+TEST_F(Grid, a_sentence_under_amounts_out_of_sight_stands_whole_at_the_edge) {
+    const std::string sentence = "合计：124,578,586.00  收：124,678,586.00  退：-100,000.00";
+    desk.run([&] { dw.set_definition("d_test_takings"), dw.retrieve(), desk.window()->resize(760, 400); });
+    const int amount = table().section_of("amount");
+    ASSERT_GT(table().x_of(amount) + table().width_of(amount), table().cells()->width()) << "its column out of sight";
+    EXPECT_THAT(totals_seen(), testing::HasSubstr(sentence));
+    for (const int section : {amount, table().section_count() - 1}) {
+        desk.run([&] { table().scroll_across_to(section); });
+        ASSERT_GT(table().bar_across().value(), 0);
+        EXPECT_THAT(totals_seen(), testing::HasSubstr(sentence)) << section;
+    }
 }
 
 // A heading keeps room for a sort mark beside its label while the columns fit, and gives it up before the grid

@@ -187,6 +187,30 @@ QString painted_totals(const DataWindow& view) {
     return canvas.texts().join("");
 }
 
+QString totals_in_sight(const DataWindow& view) {
+    const GridTable* table = table_of(view);
+    QString seen;
+    for (QWidget* child : view.findChildren<QWidget*>())
+        if (auto* totals = dynamic_cast<TotalsBand*>(child); table && totals && totals->isVisible()) {
+            // What the window leaves of the band, and of that what lies under the cells.
+            QRect sight = totals->rect();
+            const QWidget* inner = totals;
+            for (const QWidget* outer = inner->parentWidget(); outer && !inner->isWindow();
+                 inner = outer, outer = outer->parentWidget())
+                sight = sight.translated(inner->pos()).intersected(outer->rect());
+            sight.translate(-totals->mapTo(inner, QPoint()));
+            const int left = table->cells()->mapTo(&view, QPoint()).x() - totals->mapTo(&view, QPoint()).x();
+            sight &= QRect(left, 0, table->cells()->width(), totals->height());
+            RecordingDevice canvas(totals->size());
+            QPainter painter(&canvas);
+            totals->render(&painter);
+            for (const auto& [text, place] : canvas.placed())
+                if (sight.contains(place.toAlignedRect()))
+                    seen += text;
+        }
+    return seen;
+}
+
 QListView* open_list(const QComboBox& box) {
     if (QApplication::activePopupWidget() && box.view()->isVisible())
         return qobject_cast<QListView*>(box.view());

@@ -21,6 +21,9 @@ class QTreeWidget;
 GridTable* table_of(const DataWindow& view);
 // What a grid's line of totals paints, its texts one after another; empty for a form. Call it on the desk's thread.
 QString painted_totals(const DataWindow& view);
+// Of those, the texts that stand in sight as the grid is scrolled across: within its cells' width and its window. A
+// text cut by the edge is not in sight. Call it on the desk's thread.
+QString totals_in_sight(const DataWindow& view);
 // The list that a drop-down shows open, whether it holds the keyboard or leaves it in the text; null when shut.
 QListView* open_list(const QComboBox& box);
 // A caption as the operator reads it: "&A.新增", "新增(&A)" and "新增\tCtrl+A" are all 新增.

@@ -84,6 +84,10 @@ void RecordingDevice::Engine::drawPixmap(const QRectF& place, const QPixmap& pix
 
 void RecordingDevice::Engine::drawTextItem(const QPointF& at, const QTextItem& item) {
     texts << item.text();
-    if (!item.text().trimmed().isEmpty())
-        ink(QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at));
+    if (item.text().trimmed().isEmpty()) {
+        placed.push_back({item.text(), transform.mapRect(QRectF(at, QSizeF()))});
+        return;
+    }
+    ink(QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at));
+    placed.push_back({item.text(), inked.back()});
 }

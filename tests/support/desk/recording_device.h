@@ -24,6 +24,12 @@ public:
     QPaintEngine* paintEngine() const override { return &engine_; }
 
     const QStringList& texts() const { return engine_.texts; }
+    struct Placed {
+        QString text;
+        QRectF place;
+    };
+    // Each text with where its letters went, as inked() has them; a blank at the point where it went.
+    const std::vector<Placed>& placed() const { return engine_.placed; }
     // Where the letters of each text, and each picture, stroke and fill went, in the painter's units, as its painter
     // had them; by the middle of each line that is stroked.
     const std::vector<QRectF>& inked() const { return engine_.inked; }
@@ -59,6 +65,7 @@ private:
         QTransform transform;
         int stroked = 0, filled = 0;
         QStringList texts;
+        std::vector<RecordingDevice::Placed> placed;
         std::vector<QRectF> inked;
         std::vector<RecordingDevice::Picture> pictures;
     };

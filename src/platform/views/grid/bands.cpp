@@ -107,9 +107,14 @@ void TotalsBand::paintEvent(QPaintEvent*) {
             };
             QRect room = room_from(section);
             Qt::Alignment along = alignment_of(table_.column(section));
-            // One that its own column does not hold ends where the column ends.
-            if (reaches_[section] && painter.fontMetrics().horizontalAdvance(totals_[section]) > room.width()) {
+            const int width = painter.fontMetrics().horizontalAdvance(totals_[section]);
+            // One that its own column does not hold ends where the column ends; where that is past the cells in
+            // sight, at their edge, as far as the columns before it leave it room, so that it reads without
+            // scrolling across.
+            if (reaches_[section] && width > room.width()) {
                 room = room_from(table_.reach_of_total(section));
+                room.setRight(
+                    std::min(room.right(), std::max(cells.width() - GridTable::padding - 1, room.left() + width - 1)));
                 along = Qt::AlignRight;
             }
             const int alignment = static_cast<int>(along | Qt::AlignVCenter);
