@@ -4,6 +4,7 @@
 #include "functions/tagged_rights.h"
 #include "platform/runtime/keys.h"
 #include "platform/runtime/pictures.h"
+#include "platform/views/record_moves.h"
 
 namespace {
 
@@ -46,15 +47,10 @@ m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
     items_.back()->setVisible(!dynamic_cast<wroot_single*>(sheet));
 
     // The keys named from here on are the grid's and the frame's own.
-    static const Operation moves[] = {
-        {"m_move_first", "记录首\tCtrl+Home", "ue_move_first", "移动到记录首", "VCRFirst!", "移动到记录首"},
-        {"m_move_prior", "上一记录\tUpArrow", "ue_move_prior", "移动到上一记录", "VCRPrior!", "上一记录"},
-        {"m_move_next", "下一记录\tDownArrow", "ue_move_next", "移动到下一记录", "VCRNext!", "下一记录"},
-        {"m_move_last", "记录尾\tCtrl+End", "ue_move_last", "移动到记录尾", "VCRLast!", "移动到记录尾"},
-    };
     QMenu* move = addMenu("&M.移动");
-    for (const Operation& operation : moves)
-        add(move, operation);
+    for (const RecordMove& each : record_moves())
+        add(move, {each.name, QString(each.text) + '\t' + each.grid_key, each.event, each.hint, each.picture,
+                   each.button_text});
     static const Operation back{"m_f", "&F.返回\tCtrl+F4", {}, "返回上级菜单", "Exit!", "返回"};
     add(this, back);
 

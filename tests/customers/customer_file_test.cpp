@@ -7,6 +7,8 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -339,6 +341,88 @@ DB_TEST_F(CustomerFile, each_history_page_lists_the_records_of_the_customer_show
         }
         desk.close();
     }
+}
+
+// Every customer whom a search finds can be reached, where the form showed the first alone: PageDown, PageUp, Ctrl+Home
+// and Ctrl+End in a field, or the menu of the form's right button, go from one to another in the order found, and the
+// detail page, the history and a question about unsaved changes follow the customer made current.
+DB_TEST_F(CustomerFile, each_customer_found_is_reached_by_keys_and_by_the_form_menu) {
+    add_customer("张三");
+    std::map<QString, QString> codes;
+    for (const QString name : {"林晓军", "林萧峰", "林丹"}) {
+        codes[name] = add_customer(name, {{"fds_txdz", name + "的住址"}, {"fds_xqah", name + "的爱好"}});
+        sqlca.insert("tb_kh_qtlxr",
+                     {{"fds_lxrbm", codes[name] + "01"}, {"fds_khbm", codes[name]}, {"fds_lxrxm", name}});
+    }
+    show("林");
+    const QStringList found = desk.column("dw_1", "fds_khmc");
+    ASSERT_EQ(found.size(), 3);
+    desk.turn_to("联系人");
+    const auto shows = [&](int row) {
+        const QString name = found[row - 1];
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), name);
+        EXPECT_EQ(desk.shown("dw_1", "fds_txdz"), name + "的住址");
+        EXPECT_EQ(desk.shown("dw_2", "fds_xqah"), name + "的爱好");
+        EXPECT_EQ(desk.column("dw_10", "fds_lxrxm"), QStringList{name});
+    };
+    shows(1);
+
+    // By the mouse: the menu says where the form stands, and offers only the moves that lead somewhere.
+    const auto offered = [&] {
+        QStringList entries;
+        desk.run([&] {
+            const QWidget* menu = QApplication::activePopupWidget();
+            for (const QAction* entry : menu ? menu->actions() : QList<QAction*>())
+                if (!entry->isSeparator())
+                    entries << (entry->isEnabled() ? "" : "-") + entry->text().section('\t', 0, 0);
+        });
+        return entries;
+    };
+    desk.right_click("dw_1");
+    EXPECT_EQ(offered(), (QStringList{"-第 1 条，共 3 条", "-记录首", "-上一记录", "下一记录", "记录尾"}));
+    desk.press(Qt::Key_Escape);
+    const struct {
+        const char* entry;
+        int to;
+    } by_menu[]{{"下一记录", 2}, {"下一记录", 3}, {"记录首", 1}, {"记录尾", 3}, {"上一记录", 2}};
+    for (const auto& [entry, to] : by_menu) {
+        desk.right_click("dw_1");
+        desk.choose(entry);
+        shows(to);
+    }
+
+    // By keys, from a field of either page, which Tab reaches though it only shows; the end stays the end.
+    for (int tabs = 0; desk.focused() != "dw_1.fds_khbh" && tabs < 20; ++tabs)
+        desk.press(Qt::Key_Tab);
+    ASSERT_EQ(desk.focused(), "dw_1.fds_khbh");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } by_keys[]{{Qt::Key_PageDown, {}, 3},
+                {Qt::Key_PageDown, {}, 3},
+                {Qt::Key_Home, Qt::ControlModifier, 1},
+                {Qt::Key_PageUp, {}, 1},
+                {Qt::Key_End, Qt::ControlModifier, 3}};
+    for (const auto& [key, modifiers, to] : by_keys) {
+        desk.press(key, modifiers);
+        shows(to);
+    }
+    desk.turn_to("详细信息");
+    desk.select("dw_2", 3, "fds_xqah");
+    desk.press(Qt::Key_PageUp);
+    shows(2);
+
+    // Leaving changes that are not saved asks first, and the next customer shows locked.
+    desk.turn_to("基本信息");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_txdz", "改过的住址"}});
+    desk.press(Qt::Key_PageDown);
+    desk.answer("需要保存当前数据吗？", Answer::no);
+    shows(3);
+    EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fds_txdz"));
+    EXPECT_EQ(of_customer("fds_txdz", codes[found[1]]), found[1] + "的住址");
 }
 
 DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {

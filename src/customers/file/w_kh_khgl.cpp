@@ -153,8 +153,25 @@ private:
         detail->share_rows_of(*basic);
         set_up_customer_form(*basic);
         use_dictionary(*detail);
-        basic->on_row_changed([this] { follow_customer(); });
-        basic->before_row_change([this] { return may_leave(); });
+        // A search may find several customers, whom both pages go through together, each shown as he is stored.
+        basic->on_row_changed([this] {
+            if (detail->current_row() != basic->current_row())
+                detail->set_current(basic->current_row());
+            follow_customer();
+        });
+        detail->on_row_changed([this] {
+            if (basic->current_row() != detail->current_row())
+                basic->set_current(detail->current_row());
+        });
+        for (DataWindow* page : {basic, detail}) {
+            page->go_through_rows(true);
+            page->before_row_change([this] {
+                if (!may_leave())
+                    return false;
+                set_editing(false);
+                return true;
+            });
+        }
         basic->insert_row();
     }
 

@@ -231,6 +231,15 @@ bool DataWindow::tabs_within_row() const {
     return parts_->tabs_within_row;
 }
 
+void DataWindow::go_through_rows(bool on) {
+    parts_->goes_through_rows = on;
+    mode_changed();
+}
+
+bool DataWindow::goes_through_rows() const {
+    return parts_->goes_through_rows;
+}
+
 bool DataWindow::is_editable(DataRow row, const QString& name) const {
     const ColumnDef& column = known_column(definition(), name);
     return row && may_edit(name) && !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);

@@ -26,6 +26,11 @@ public:
     // to the next row. For a grid whose rows are filled one or a few at a time before a command that follows it.
     void tab_within_row(bool on);
     bool tabs_within_row() const;
+    // A form shows one of its rows at a time. For a window that follows the row made current, the operator goes through
+    // them by PageDown, PageUp, Ctrl+Home and Ctrl+End in its fields or by the menu of its right button, and Tab
+    // reaches the form at its first field while it only shows them.
+    void go_through_rows(bool on);
+    bool goes_through_rows() const;
     // Whether the operator could type there now.
     bool is_editable(DataRow row, const QString& column) const;
     // Whether he could type in that column on some row, as its `protect` rule allows.

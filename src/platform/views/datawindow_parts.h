@@ -18,6 +18,7 @@ struct DataWindow::Parts {
     std::optional<QStringList> edit_only;
     std::optional<bool> header_sort;
     bool tabs_within_row = false;
+    bool goes_through_rows = false;
     bool multiple_selection = false;
     std::vector<DataRow> selection;
     // The current row when the selection was last looked at.

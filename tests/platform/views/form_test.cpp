@@ -166,6 +166,31 @@ TEST_F(Form, read_only_takes_nothing) {
     EXPECT_EQ(dw.current().status(), Status::unchanged);
 }
 
+// A form of several rows stays on the one that it shows unless its window goes through them, as the operator does: then
+// its keys move to another only once leaving is allowed, and stop at the ends.
+TEST_F(Form, goes_through_its_rows_only_where_its_window_follows_them) {
+    desk.run([&] { dw.retrieve(); });
+    ASSERT_EQ(dw.row_count(), 2);
+    desk.select("dw_1", 1, "name");
+    desk.press(Qt::Key_PageDown);
+    EXPECT_EQ(dw.current_row(), 1);
+    bool may_leave = false;
+    dw.before_row_change([&] { return may_leave; });
+    desk.run([&] { dw.go_through_rows(true); });
+    desk.press(Qt::Key_PageDown);
+    EXPECT_EQ(dw.current_row(), 1);
+    may_leave = true;
+    for (const auto& [key, row] : {std::pair{QKeyCombination(Qt::Key_PageDown), 2},
+                                   {QKeyCombination(Qt::Key_PageDown), 2},
+                                   {Qt::ControlModifier | Qt::Key_Home, 1},
+                                   {Qt::ControlModifier | Qt::Key_End, 2},
+                                   {QKeyCombination(Qt::Key_PageUp), 1}}) {
+        desk.press(key.key(), key.keyboardModifiers());
+        EXPECT_EQ(dw.current_row(), row) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(desk.focused(), "dw_1.name");
+    }
+}
+
 TEST_F(Form, a_list_is_searched_by_initials_code_or_name_among_what_it_offers) {
     for (const auto& [text, code] : {std::pair{"wxjj", "03"}, {"01", "01"}, {"基金", "03"}, {"aj", "02"}}) {
         desk.run([&] { dw.set("fee", "09"); });

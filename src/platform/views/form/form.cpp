@@ -1,6 +1,7 @@
 #include "platform/runtime/kept.h"
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/pictures.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
 #include "platform/views/form/field_face.h"
@@ -8,10 +9,12 @@
 #include "platform/views/form/spot.h"
 #include "platform/views/ground.h"
 #include "platform/views/measure.h"
+#include "platform/views/record_moves.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -212,6 +215,10 @@ protected:
     void tab(bool forward) override { step_on(forward, true); }
 
     bool editor_key(QKeyEvent& key) override {
+        if (const RecordMove* move = move_by(key)) {
+            go(*move);
+            return true;
+        }
         if (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)
             return false;
         if (accept_text() && !retired())
@@ -291,10 +298,53 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override {
         const Field* under = field_at(event->pos());
-        event->setAccepted(report_click(Click::right, host().current(), under ? under->column : QString()));
+        if (report_click(Click::right, host().current(), under ? under->column : QString()))
+            return event->accept();
+        event->setAccepted(goes_through_rows());
+        if (goes_through_rows())
+            pop_up_moves(event->globalPos());
     }
 
 private:
+    bool goes_through_rows() const { return host().goes_through_rows() && host().row_count() > 1; }
+
+    // Several records show one at a time, and these go from one to another.
+    const RecordMove* move_by(const QKeyEvent& key) const {
+        if (!goes_through_rows())
+            return nullptr;
+        const QKeySequence typed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+        const auto found = std::ranges::find(record_moves(), typed, &RecordMove::form_key);
+        return found == record_moves().end() ? nullptr : &*found;
+    }
+
+    // As the operator moves: what he typed is taken, and leaving the record may be asked first.
+    void go(const RecordMove& move) {
+        const int to = move.to(host().current_row(), host().row_count());
+        if (to == host().current_row())
+            accept_text();
+        else if (to > 0)
+            go_to(host().row(to));
+    }
+
+    // Where it stands, and the moves that lead on from there.
+    void pop_up_moves(QPoint at) {
+        QMenu menu(this);
+        const int current = host().current_row(), count = host().row_count();
+        menu.addAction(QString("第 %1 条，共 %2 条").arg(current).arg(count))->setEnabled(false);
+        menu.addSeparator();
+        for (const RecordMove& move : record_moves()) {
+            QAction* item = menu.addAction(icon(move.picture), QString(move.text) + '\t' +
+                                                                   move.form_key.toString(QKeySequence::NativeText));
+            item->setObjectName(move.name);
+            item->setData(int(move.kind));
+            item->setEnabled(move.to(current, count) != current);
+        }
+        const QPointer alive(this);
+        const QAction* chosen = menu.exec(at);
+        if (chosen && alive && !retired())
+            go(record_moves()[chosen->data().toInt()]);
+    }
+
     struct Field {
         QString column;
         Editor::Kind kind;
@@ -589,9 +639,15 @@ private:
     }
 
     bool is_stop(const QString& column) const {
-        const Field& stop = *const_cast<Form*>(this)->field(column);
-        const DataRow row = host().current();
-        return stop.spot->shown() && row && host().is_editable(row, column);
+        return is_typed_in(column) || (goes_through_rows() && tab_stops() == QStringList{column});
+    }
+
+    bool is_shown(const QString& column) const {
+        return const_cast<Form*>(this)->field(column)->spot->shown() && host().current();
+    }
+
+    bool is_typed_in(const QString& column) const {
+        return is_shown(column) && host().is_editable(host().current(), column);
     }
 
     static bool is_button_stop(const QPushButton& button) { return !button.isHidden() && button.isEnabled(); }
@@ -600,9 +656,16 @@ private:
                                    [](const Extra& extra) { return extra.button && is_button_stop(*extra.button); });
     }
 
+    // Records that are only read, several of them, are reached at their first field, where their keys go through them.
     QStringList tab_stops() const {
-        QStringList stops = all_columns();
-        stops.removeIf([this](const QString& column) { return !is_stop(column); });
+        const QStringList columns = all_columns();
+        QStringList stops = columns;
+        stops.removeIf([this](const QString& column) { return !is_typed_in(column); });
+        if (stops.isEmpty() && goes_through_rows())
+            if (const auto first =
+                    std::ranges::find_if(columns, [this](const QString& column) { return is_shown(column); });
+                first != columns.end())
+                stops << *first;
         return stops;
     }
 
