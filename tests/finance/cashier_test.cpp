@@ -119,6 +119,24 @@ DB_TEST_F(CashierDesk, tab_leads_from_the_search_to_the_amount_and_on_to_the_rec
     EXPECT_EQ(ways[0].second, 1);
 }
 
+// F1 says where Tab takes the cashier from 本次付款: to the button that it reaches, where the general page says that
+// Tab goes on to the next cell of a grid.
+DB_TEST_F(CashierDesk, f1_says_where_tab_goes_from_the_amount) {
+    find("销售");
+    desk.select("dw_2", 1, "fdn_bcfkje");
+    ASSERT_EQ(desk.focused(), "dw_2.fdn_bcfkje");
+    desk.press(Qt::Key_Tab);
+    const QString reached = desk.text(desk.focused());
+    desk.press(Qt::Key_F1);
+    ASSERT_EQ(desk.window_class(), "w_help");
+    const QStringList lines = desk.text("mle_page").split('\n');
+    const auto about_tab = std::ranges::find_if(
+        lines, [](const QString& line) { return line.contains("Tab") && line.contains("本次付款"); });
+    ASSERT_NE(about_tab, lines.end());
+    EXPECT_THAT(about_tab->toStdString(), HasSubstr(reached.toStdString()));
+    desk.close();
+}
+
 // 入会, 预约 and 销售 choose the kind of deal that is searched, one of them at a time: they are one stop of Tab, the
 // one chosen, from which the arrows choose the next or the one before and Tab goes on to the name sought, whichever is
 // chosen. The list that has the keyboard frames its current row.

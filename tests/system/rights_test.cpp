@@ -170,6 +170,26 @@ DB_TEST_F(OperatorRights, projects_and_reports_are_granted_and_one_project_is_ho
                   desk.grid("dw_3").get("fds_bbbm"))));
 }
 
+// Ctrl+PageDown and Ctrl+PageUp in the tree turn the pages, as F1 says, of the one chosen there: the tree keeps him,
+// his rights stay open to change, and the cursor goes on to the page turned to.
+DB_TEST_F(OperatorRights, the_pages_turn_by_keys_from_the_tree_for_the_one_chosen) {
+    sample::grant_project(zhao, sample::add_project("BJ", "滨江花园"), false);
+    choose("赵敏[A1]");
+    ASSERT_EQ(desk.focused(), "tv_1");
+    const auto& pages = desk.control<QTabWidget>("tab_1");
+    desk.press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_EQ(desk.text("tv_1"), "赵敏[A1]");
+    EXPECT_EQ(desk.text("st_1"), "当前授权人员为： 赵敏");
+    EXPECT_THAT(desk.grid("dw_2").column_values("fdb_qx"), ElementsAre(1));
+    EXPECT_FALSE(desk.grid("dw_2").is_read_only());
+    EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_2"));
+    desk.run([&] { desk.control<QWidget>("tv_1").setFocus(); });
+    desk.press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 0);
+    EXPECT_EQ(desk.text("tv_1"), "赵敏[A1]");
+}
+
 DB_TEST_F(OperatorRights, limits_are_completed_and_their_edits_survive_a_failed_save) {
     add_operator("A2", "钱多");
     sample::add_limits(zhao, {{"fdn_yhbl", 5}});

@@ -1,6 +1,7 @@
 #include "platform/runtime/tab_layouts.h"
 
 #include "platform/runtime/layout.h"
+#include "platform/runtime/window.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -32,13 +33,40 @@ public:
             (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
             return false;
         auto* control = static_cast<QWidget*>(watched);
+        const int by = key->key() == Qt::Key_PageDown ? 1 : -1;
         for (QWidget* holder = control; holder; holder = holder->parentWidget())
             if (auto* tabs = qobject_cast<QTabWidget*>(holder); tabs && tabs->count() > 1)
-                return turn(*tabs, key->key() == Qt::Key_PageDown ? 1 : -1, control == tabs->tabBar());
-        return false;
+                return turn(*tabs, by, control == tabs->tabBar());
+        QTabWidget* tabs = window_tabs(*control);
+        return tabs && turn(*tabs, by, false);
     }
 
 private:
+    // From a control beside the pages, as the tree of 用户权限 beside its rights, the one row of tabs in sight that
+    // stands in no other in its window; none where there are more, which could not be told apart.
+    static QTabWidget* window_tabs(const QWidget& control) {
+        Window* window = Window::of(&control);
+        if (!window)
+            return nullptr;
+        QTabWidget* found = nullptr;
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            if (tabs->count() < 2 || !tabs->isVisible() || Window::of(tabs) != window)
+                continue;
+            const auto within_tabs = [&] {
+                for (QWidget* holder = tabs->parentWidget(); holder != window; holder = holder->parentWidget())
+                    if (qobject_cast<QTabWidget*>(holder))
+                        return true;
+                return false;
+            };
+            if (within_tabs())
+                continue;
+            if (found)
+                return nullptr;
+            found = tabs;
+        }
+        return found;
+    }
+
     // From a control of the page, the cursor goes on to the first stop of the page turned to, as a page opens; on the
     // tabs it stays.
     static bool turn(QTabWidget& tabs, int by, bool on_the_tabs) {

@@ -31,8 +31,9 @@ private:
 };
 
 // From any control of a window's tab pages or from their tabs, Ctrl+PageDown turns to the next page that may be taken
-// and Ctrl+PageUp to the one before, round from the last to the first; the innermost tab widget takes them. Ctrl+Tab
-// stays the frame's, which turns its own pages by it.
+// and Ctrl+PageUp to the one before, round from the last to the first; the innermost tab widget takes them. From a
+// control beside the pages they turn the window's row of tabs, where it has one alone. Ctrl+Tab stays the frame's,
+// which turns its own pages by it.
 void turn_tabs_by_keys();
 
 // Tab pages with controls beside their tabs, at the corner, where both fit on the tabs' line; else the controls go on a

@@ -1225,9 +1225,9 @@ TEST(Layouts, a_page_with_tabs_starts_on_the_first_field_of_the_tab_in_front) {
     EXPECT_EQ(layout_widgets::stop_at(*schedule), schedule);
 }
 
-// A window's tabs turn by Ctrl+PageDown and Ctrl+PageUp from a field of their pages or from the tabs, past a page that
-// may not be taken and round from the last to the first; from a field the cursor goes to the first of the page turned
-// to. Elsewhere, and without Ctrl, the keys are the control's.
+// A window's tabs turn by Ctrl+PageDown and Ctrl+PageUp from a field of their pages, from the tabs or from a field
+// beside them, past a page that may not be taken and round from the last to the first; from a field the cursor goes to
+// the first of the page turned to. Beside two rows of tabs, and without Ctrl, the keys are the control's.
 TEST(Layouts, a_windows_tabs_turn_by_ctrl_and_page_down_or_up) {
     w_sheet window;
     auto* tabs = new QTabWidget;
@@ -1266,7 +1266,17 @@ TEST(Layouts, a_windows_tabs_turn_by_ctrl_and_page_down_or_up) {
     EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
     search->setFocus();
     QTest::keyClick(search, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), schedule);
+    auto* other = new QTabWidget(&window);
+    other->addTab(new QWidget, "付款事件");
+    other->addTab(new QWidget, "收款记录");
+    other->show();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(other->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), search);
 }
 
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
