@@ -2378,6 +2378,64 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_finding_one_deal_
     desk.close();
 }
 
+// Where 财务收款 is too short for a sale of four lines owed with three or four receipts, as at 1.25, 付款事件's lines
+// keep their room first, and 收款记录 shows what is left of its receipts: as the cashier goes by Tab from the search to
+// 退款处理, 付款事件's four lines stay in sight, and at 1.25 they and the divider below them stand where they stood,
+// where 付款事件 gave its last line to 收款记录 there and the divider moved up.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_lines_owed_keep_their_room_as_the_cashier_tabs_to_the_receipts,
+           Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    const DataWindow& owed = desk.grid("dw_2");
+    const DataWindow& receipts = desk.grid("dw_5");
+    for (const int taken : {3, 4}) {
+        // A sale of four lines owed with as many receipts that a search by its unit finds alone.
+        QString unit;
+        for (int offset = 0; offset < 10; ++offset) {
+            unit = sqlca
+                       .value(R"(select z.fds_fjh from tb_xs_xsdjb x join tb_zl_fczlb z on z.fds_fcbm = x.fds_fcbm
+                                  where (select count(*) from tb_xs_fksjb f where f.fds_djbh = x.fds_xsdjh) = 4
+                                    and (select count(*) from tb_cw_skzd r where r.fds_djbh = x.fds_xsdjh) = ?
+                                  order by x.fds_xsdjh limit 1 offset ?)"_sql(taken, offset))
+                       .text();
+            if (unit.isEmpty())
+                break;
+            desk.fill("uo_6", unit);
+            desk.press(Qt::Key_F, Qt::AltModifier);
+            if (desk.grid("dw_1").row_count() == 1)
+                break;
+        }
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1)
+            << "the sample office lacks a sale of four lines with " << taken << " receipts found alone";
+        ASSERT_EQ(owed.row_count(), 4) << unit.toStdString();
+        ASSERT_EQ(receipts.row_count(), taken) << unit.toStdString();
+        const QRect lines = place_in_window(owed);
+        const int divider = place_in_window(receipts).y();
+        for (int presses = 0; presses <= 12; ++presses) {
+            const std::string step = QString("%1 with %2 receipts after %3 Tabs, %4")
+                                         .arg(unit)
+                                         .arg(taken)
+                                         .arg(presses)
+                                         .arg(panes_and_cursor(*desk.window()))
+                                         .toStdString();
+            EXPECT_EQ(std::min(rows_in_sight(owed), 4), 4) << step;
+            EXPECT_GE(rows_in_sight(receipts), 1) << step;
+            if (desk.focused() == "cb_4")
+                break;
+            desk.press(Qt::Key_Tab);
+        }
+        const std::string at_the_receipts = panes_and_cursor(*desk.window()).toStdString();
+        EXPECT_EQ(desk.focused(), "cb_4") << at_the_receipts;
+        // At 1 there is room for both, and 收款记录 has the room of the lines that 付款事件 does not hold.
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
+            EXPECT_EQ(place_in_window(owed), lines) << at_the_receipts;
+            EXPECT_EQ(place_in_window(receipts).y(), divider) << at_the_receipts;
+        }
+    }
+    desk.close();
+}
+
 // One search of the cashier that finds a deal lays 财务收款 out some fifty times as its lists fill and its panes share
 // their room again, and then comes to rest: its panes squeezed one way never have their measures ask for the other.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, one_search_of_the_cashier_lays_out_a_bounded_number_of_times,

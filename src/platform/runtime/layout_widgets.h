@@ -43,8 +43,9 @@ inline constexpr int gap = 6;
 //
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
-// into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. The
-// keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
+// into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
+// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
+// The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
 // opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
 // key. Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a
@@ -79,7 +80,9 @@ private:
     bool yields(int pane) const;
     std::vector<int> yielding_now() const;
     void mark_yielding();
-    void work_in(int pane);
+    // `for_lists` where the operator came to work in its lists, by a click, a search or a key into one, rather than
+    // by a key onto a button or a field there, where the panes laid out to keep their room keep their rows first.
+    void work_in(int pane, bool for_lists = true);
     // The program has put the keyboard into `into`, in `pane`, which shows where it stands in no more than that.
     void glimpse(int pane, QWidget& into);
     bool glimpsed() const;
@@ -141,6 +144,7 @@ private:
     // The least that each pane was given of its own, which it keeps while it does not yield.
     QList<QSize> least_set_;
     int worked_ = -1;
+    bool worked_in_lists_ = true;
     // The control that the keyboard had as it went out of the splitter.
     QPointer<QWidget> left_;
     // The pane clicked into that waits for the mouse to rest, and the keys and buttons pressed as it began waiting.

@@ -450,6 +450,18 @@ void Splitter::yield_room() {
                 lent[pane] = true;
             }
         }
+        // Where the one worked in was laid out to yield, and the operator took the keyboard there by a key onto no list
+        // of it, as Tab goes on to 退款处理 below 收款记录, those laid out to keep their room, which yield to it now,
+        // keep the rows that their lists hold first: it gives up what they lack of its own, down to its floor, and
+        // shows what is left of its rows, as 收款记录 its newest receipts below 付款事件's lines.
+        for (int pane = 0; pane < count() && !across && marked(worked_) && !worked_in_lists_; ++pane)
+            if (const int lacking = owed[pane] - sizes[pane], spare = sizes[worked_] - floors[worked_];
+                !marked(pane) && yields(pane) && !widget(pane)->isHidden() && floor(pane) > 0 && lacking > 0 &&
+                spare > 0) {
+                sizes[worked_] -= std::min(lacking, spare);
+                sizes[pane] += std::min(lacking, spare);
+                lent[worked_] = lent[pane] = true;
+            }
         // The pane that shows where the program put the cursor has the room that shows it, from those that yield as
         // far as each keeps the least that it is left open with, and then from the first of the others, whose fields
         // scroll down in what is left them.

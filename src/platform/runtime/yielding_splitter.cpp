@@ -116,12 +116,15 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         if (by_mouse)
             return work_in_after_click(pane);
         clicked_ = nullptr;
+        bool in_list = false;
+        for (const QWidget* inner = now; inner && inner != pane; inner = inner->parentWidget())
+            in_list = in_list || dynamic_cast<const KeepsRows*>(inner);
         if (would_take_room(index))
             QMetaObject::invokeMethod(
                 this,
-                [this, pane = QPointer(pane)] {
+                [this, pane = QPointer(pane), in_list] {
                     if (pane && pane->isAncestorOf(QApplication::focusWidget()))
-                        work_in(indexOf(pane));
+                        work_in(indexOf(pane), in_list);
                 },
                 Qt::QueuedConnection);
     });
@@ -230,9 +233,10 @@ bool Splitter::glimpsed() const {
     return glimpsed_ && yields(indexOf(glimpsed_));
 }
 
-void Splitter::work_in(int pane) {
+void Splitter::work_in(int pane, bool for_lists) {
     if (pane == worked_ || pane < 0)
         return;
+    worked_in_lists_ = for_lists;
     glimpsed_ = nullptr;
     const bool before = marked(worked_);
     worked_ = pane;
