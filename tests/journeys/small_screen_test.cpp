@@ -2462,14 +2462,14 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, one_search_of_the_cashier_lay
     desk.close();
 }
 
-// On the gallery's page of 1000 × 600 at scale 1, 客户管理 with no customer shown gives the lines of 基本信息 the rows
-// that the lists of its lower tabs do not hold, those of the pages behind 接待记录 as well as its own, where those
-// kept theirs and so kept the tabs as high as five rows.
+// On the gallery's page of 1000 × 600 at scale 1, and on the page that the screen leaves at 1.25, 客户管理 with no
+// customer shown gives the lines of 基本信息 the rows that the lists of its lower tabs do not hold, those of the pages
+// behind 接待记录 as well as its own, where those kept theirs and so kept the tabs as high as five rows, and at 1.25
+// the fields scrolled 354 px beside four rows kept for none.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_no_rows_that_they_do_not_hold,
            Engine::sqlite) {
-    if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
-        GTEST_SKIP() << "the gallery's page of 1000 × 600 is at scale 1";
-    give_sheets_a_page({1000, 600});
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
+        give_sheets_a_page({1000, 600});
     desk.open("w_kh_khgl");
     desk.run([] {});
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();

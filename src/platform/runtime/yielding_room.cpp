@@ -436,15 +436,20 @@ void Splitter::yield_room() {
                 }
             }
         // What a pane that yields still does not fill goes up to the one just above it where that lacks the room of
-        // its rows: the divider between them moves, and nothing above it.
+        // its rows, or, keeping its room, of its fields that scroll, as 基本信息 above 客户管理's lists that hold
+        // nothing: the divider between them moves, and nothing above it.
         for (int pane = count() - 1; pane > 0 && !across; --pane) {
             int above = pane - 1;
             while (above >= 0 && (widget(above)->isHidden() || sizes[above] <= 0))
                 --above;
+            const int wants = above < 0 ? 0
+                              : !yields(above) && fields_wanting(above) > 0
+                                  ? std::max(owed[above], least(above) + fields_wanting(above))
+                                  : owed[above];
             if (const int unfilled = sizes[pane] - owed[pane]; above >= 0 && yields(pane) &&
                                                                !widget(pane)->isHidden() && floor(pane) > 0 &&
-                                                               unfilled > 0 && sizes[above] < owed[above]) {
-                const int given = std::min(unfilled, owed[above] - sizes[above]);
+                                                               unfilled > 0 && sizes[above] < wants) {
+                const int given = std::min(unfilled, wants - sizes[above]);
                 sizes[pane] -= given;
                 sizes[above] += given;
                 lent[pane] = true;
