@@ -149,6 +149,16 @@ void wroot_sheet::set_editing(bool on) {
         view->set_read_only(!on);
 }
 
+void wroot_sheet::goes_through_found(DataWindow& form) {
+    form.go_through_rows(true);
+    form.before_row_change([this] {
+        if (!may_leave())
+            return false;
+        set_editing(false);
+        return true;
+    });
+}
+
 void wroot_sheet::accept_edits(const QString& refusal) {
     for (DataWindow* view : edited_)
         require(refusal.isEmpty() ? view->accept_text() : view->accept_text(refusal), {});

@@ -77,6 +77,9 @@ protected:
     void ask_on_closing(Question question) { closing_ = std::move(question); }
     // Frees those views for typing, or locks them.
     virtual void set_editing(bool on);
+    // A form that a search may fill with several records: the operator goes through them, asked first about what he
+    // changed, and each record that he comes to shows locked.
+    void goes_through_found(DataWindow& form);
     bool is_editing() const { return editing_; }
     // Takes in what is being typed; a refused value ends the action, told in the words `refusal` where they are given.
     void accept_edits(const QString& refusal = {});

@@ -229,6 +229,114 @@ DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) 
     EXPECT_EQ(of_member("fds_khbm"), "00000002");
 }
 
+// Every customer whom a member search finds can be reached, where the forms showed the first alone: the menu of the
+// customer form's right button and PageDown, PageUp, Ctrl+Home and Ctrl+End in its fields go from one to another, and
+// the membership, the purchases and the redemptions follow the customer made current.
+DB_TEST_F(Members, each_customer_found_is_reached_with_his_own_membership) {
+    add_type("001001", "金卡");
+    add_type("001002", "银卡");
+    add_offer();
+    add_customer("张三");
+    const QStringList names{"林晓军", "林萧峰", "林丹"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString customer = add_customer(names[i], {{"fds_txdz", names[i] + "的住址"}});
+        const QString member = QString("B%1").arg(i + 1);
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", i == 1 ? "001002" : "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", QString("V%1").arg(i + 1)},
+                                     {"fds_hyzt", "0"},
+                                     {"fdb_scbs", 0}});
+        add_sale(customer, unit(i + 1));
+        sqlca.insert(
+            "tb_kh_jfhgb",
+            {{"fds_hgbm", member + "01"}, {"fds_hybm", member}, {"fds_hdbm", "00100001"}, {"fdn_sxjf", 100 * (i + 1)}});
+    }
+    desk.open("w_kh_khrhdj");
+    desk.fill("uo_2", "林");
+    desk.click("查找");
+    ASSERT_EQ(desk.column("dw_1", "fds_khmc"), names);
+    const auto shows = [&](int row) {
+        const QString name = names[row - 1];
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), name);
+        EXPECT_EQ(desk.shown("dw_1", "fds_txdz"), name + "的住址");
+        EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), QString("V%1").arg(row));
+        EXPECT_EQ(desk.shown("dw_2", "fds_hylxbm"), row == 2 ? "银卡" : "金卡");
+        EXPECT_EQ(desk.column("dw_3", "fds_fjh"),
+                  sqlca.texts("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(row))));
+        desk.turn_to("积分换购");
+        EXPECT_EQ(desk.column("dw_4", "fdn_sxjf"), QStringList{QString::number(100 * row)});
+        desk.turn_to("购买记录");
+    };
+    shows(1);
+
+    const struct {
+        const char* entry;
+        int to;
+    } by_menu[]{{"下一记录", 2}, {"记录尾", 3}, {"上一记录", 2}, {"记录首", 1}};
+    for (const auto& [entry, to] : by_menu) {
+        desk.right_click("dw_1");
+        desk.choose(entry);
+        shows(to);
+    }
+
+    // The form only shows, and Tab reaches it at its first field, where the keys go through the customers.
+    for (int tabs = 0; !desk.focused().startsWith("dw_1.") && tabs < 30; ++tabs)
+        desk.press(Qt::Key_Tab);
+    ASSERT_TRUE(desk.focused().startsWith("dw_1.")) << desk.focused().toStdString();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } by_keys[]{{Qt::Key_PageDown, {}, 2},
+                {Qt::Key_End, Qt::ControlModifier, 3},
+                {Qt::Key_PageDown, {}, 3},
+                {Qt::Key_PageUp, {}, 2},
+                {Qt::Key_Home, Qt::ControlModifier, 1}};
+    for (const auto& [key, modifiers, to] : by_keys) {
+        desk.press(key, modifiers);
+        shows(to);
+    }
+}
+
+// A save after moving stores the membership for the customer moved to: an edited one asked about as the operator goes
+// on, and a new one for a customer found who had none.
+DB_TEST_F(Members, a_save_after_moving_stores_the_membership_for_the_customer_shown) {
+    add_type("001001", "金卡");
+    const QString first = add_customer("林晓军"), second = add_customer("林萧峰"), third = add_customer("林丹");
+    for (const auto& [member, customer] : {std::pair{"B1", first}, std::pair{"B2", second}})
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", QString("V") + member},
+                                     {"fds_hyzt", "0"},
+                                     {"fdb_scbs", 0}});
+    desk.open("w_kh_khrhdj");
+    desk.fill("uo_2", "林");
+    desk.click("查找");
+    desk.right_click("dw_1");
+    desk.choose("下一记录");
+    desk.click("修改");
+    desk.fill("dw_2", {{"fdn_hykh", "V22"}});
+    desk.select("dw_1", 2, "fds_khbh");
+    desk.press(Qt::Key_PageDown);
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+    desk.see("保存成功！");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "林丹");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
+    desk.click("修改");
+    desk.fill("dw_2", {{"fdn_hykh", "V3"}});
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(sqlca.texts("select fds_khbm || ' ' || fdn_hykh from tb_kh_rhdjb order by fds_khbm"_sql),
+              (QStringList{first + " VB1", second + " V22", third + " V3"}));
+    // The customers found stay to be gone through.
+    desk.right_click("dw_1");
+    desk.choose("记录首");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "VB1");
+}
+
 DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_registered) {
     add_type("001001", "金卡");
     const QString clerk = add_operator("HY01", "周明", with_groups({"0302"}));

@@ -163,15 +163,8 @@ private:
             if (basic->current_row() != detail->current_row())
                 basic->set_current(detail->current_row());
         });
-        for (DataWindow* page : {basic, detail}) {
-            page->go_through_rows(true);
-            page->before_row_change([this] {
-                if (!may_leave())
-                    return false;
-                set_editing(false);
-                return true;
-            });
-        }
+        for (DataWindow* page : {basic, detail})
+            goes_through_found(*page);
         basic->insert_row();
     }
 

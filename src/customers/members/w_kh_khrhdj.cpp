@@ -87,7 +87,11 @@ private:
         dw_1->on_row_changed([this] {
             dw_1->set_list_condition("fds_xmbm",
                                      gs_sqxm("fds_xmbm"_sql) || "fds_xmbm = ?"_sql(dw_1->get("fds_xmbm").text()));
+            // Only a search puts several customers in the form, and the one made current brings his membership.
+            if (dw_1->row_count() > 1)
+                follow_customer();
         });
+        goes_through_found(*dw_1);
         dw_1->insert_row();
     }
 
@@ -112,16 +116,20 @@ private:
         const bool found = f_setwhere(*dw_1, visible_customers(registrar) && customers_matching(typed)) > 0;
         if (!found)
             dw_1->insert_row();
-        // The member form follows the customer found, so that no membership passes to another customer.
-        const Value member = sqlca.value(R"(
-            select max(fds_hybm) from tb_kh_rhdjb where fds_khbm = ? and fdb_scbs = 0
-        )"_sql(dw_1->get("fds_khbm").text()));
-        show_membership(member.text());
-        is_khbm = dw_1->get("fds_khbm").text();
+        follow_customer();
         set_editing(false);
-        follow_page();
         if (!found)
             tell_found_nothing();
+    }
+
+    // The member form and the lists follow the customer shown, so that no membership passes to another customer.
+    void follow_customer() {
+        is_khbm = dw_1->get("fds_khbm").text();
+        const Value member = sqlca.value(R"(
+            select max(fds_hybm) from tb_kh_rhdjb where fds_khbm = ? and fdb_scbs = 0
+        )"_sql(is_khbm));
+        show_membership(member.text());
+        follow_page();
     }
 
     // Shows a membership, or an empty form; false when it is not found.
@@ -334,7 +342,13 @@ private:
             ue_addrow(code, name);
         else
             ue_editrow(code, name);
-        show_member(code);
+        // The customers found stay to be gone through, the one saved among them as stored.
+        if (dw_1->row_count() > 1) {
+            show_membership(code);
+            follow_page();
+        } else {
+            show_member(code);
+        }
         message("保存成功！");
     }
 
