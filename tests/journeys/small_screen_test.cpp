@@ -179,8 +179,10 @@ bool folded(const QWidget& widget) {
 }
 
 // Watches the program for a layout that asks for another without end: past twenty thousand asked for within a second,
-// some seven times what a window asks for as it opens, it drops each until a second goes by with fewer, so that the
-// program comes back to the test, which then fails, where it would else wait for good.
+// some seven times what a window asks for as it opens, in the second straight after another as busy, it drops each
+// until a second goes by with fewer, so that the program comes back to the test, which then fails, where it would else
+// wait for good. One busy second alone is no sign of it: a journey that picks row after row of a list, each laying out
+// the lists and panes that follow it, asks for as many in its first second and then rests.
 class EndlessLayouts final : public QObject {
 public:
     EndlessLayouts() {
@@ -198,18 +200,22 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::LayoutRequest)
             return false;
-        if (second_.elapsed() > 1000) {
+        if (const qint64 elapsed = second_.elapsed(); elapsed > 1000) {
+            // The second before counts only where this one follows it straight.
+            busy_before_ = elapsed <= 2000 && asked_ > bound;
             second_.restart();
             asked_ = 0;
         }
-        const bool endless = ++asked_ > 20'000;
+        const bool endless = ++asked_ > bound && busy_before_;
         dropped += endless;
         return endless;
     }
 
 private:
+    static constexpr int bound = 20'000;
     QElapsedTimer second_;
     int asked_ = 0;
+    bool busy_before_ = false;
 };
 
 // The sample office in the frame, whose pages are what that screen leaves them below a window manager's title bar,
