@@ -151,10 +151,16 @@ void wroot_sheet::set_editing(bool on) {
 
 void wroot_sheet::goes_through_found(DataWindow& form) {
     form.go_through_rows(true);
-    form.before_row_change([this] {
+    form.before_row_change([this, &form] {
+        // The question and the save take the keyboard, and a save locks the field that had it: the operator goes on
+        // through the records from where he was in the form.
+        const QWidget* had = window()->focusWidget();
+        const QString column = had && form.isAncestorOf(had) ? form.current_column() : QString();
         if (!may_leave())
             return false;
         set_editing(false);
+        if (!column.isEmpty() && !form.isAncestorOf(window()->focusWidget()))
+            form.focus_on(column);
         return true;
     });
 }

@@ -325,6 +325,11 @@ DB_TEST_F(Members, a_save_after_moving_stores_the_membership_for_the_customer_sh
     desk.see("保存成功！");
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "林丹");
     EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
+    // The cursor stays where he was in the form that he goes through, and the next key goes on through it.
+    desk.press(Qt::Key_PageUp);
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "林萧峰");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "V22");
+    desk.press(Qt::Key_PageDown);
     desk.click("修改");
     desk.fill("dw_2", {{"fdn_hykh", "V3"}});
     desk.click("保存");

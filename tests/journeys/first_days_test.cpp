@@ -84,7 +84,8 @@ DB_TEST_F(FirstDays, a_report_exports_its_totals_to_the_cent) {
     EXPECT_EQ(total_of("销售面积"), Value(Decimal(220)));
 }
 
-// Every window that saves a file offers its own name, whatever sheet lies behind it, and a receipt its number.
+// Every window that saves a file offers its own name, whatever sheet lies behind it, a report the name that heads it
+// rather than its window's title, 销售登记报表, and a receipt its number.
 DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     add_sale(add_customer("张三"), unit(1));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
@@ -95,13 +96,13 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     desk.click("浏览");
     desk.click("刷新");
     desk.click("导出");
-    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".xls");
+    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记表_" + today + ".xls");
     desk.click("打印");
     desk.fill("cbx_print_to_file", "1");
     desk.will_choose_file(desk.file("sales.pdf"));
     desk.click("确定");
     desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("sales.pdf")));
-    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".pdf");
+    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记表_" + today + ".pdf");
     while (desk.window_class() != "w_frame")
         desk.close();
 

@@ -12,10 +12,6 @@ UnitFinder::UnitFinder(Sql is_where, const QString& starting_project)
     QWidget* leave = button("cb_2", "退出(&E)", [this] { close_with(""); });
     lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
                    Row{"房号：", room, find, stretch, ok, leave}, units});
-    // The units found come next after the search, and the buttons that take one or leave after them.
-    setTabOrder(find, units);
-    setTabOrder(units, ok);
-    setTabOrder(ok, leave);
     hint_when_empty(*units, "先选择项目，再选择大楼或按房号查找。这里只列出可以选择的房间。");
     room->fit_characters(20);
     project->fill(gs_sqxm("fds_xmbm"_sql));

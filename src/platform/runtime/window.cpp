@@ -175,7 +175,7 @@ void Window::mark_closed() {
 }
 
 QString Window::file_name() const {
-    return traits_.title.isEmpty() ? QString() : traits_.title + '_' + QDate::currentDate().toString(Qt::ISODate);
+    return traits_.title.isEmpty() ? QString() : dated_file_name(traits_.title);
 }
 
 void Window::ue_help() {
@@ -367,6 +367,10 @@ QString offered_file_name() {
             return name;
     const Window* sheet = working_sheet();
     return sheet ? sheet->file_name() : QString();
+}
+
+QString dated_file_name(const QString& name) {
+    return name + '_' + QDate::currentDate().toString(Qt::ISODate);
 }
 
 bool close_sheets() {

@@ -119,6 +119,8 @@ bool behind_the_page_in_front(const Window& window);
 // The name that a file to be saved now is offered: that of the window in front, or of the first of its openers that
 // names its files; empty where none does.
 QString offered_file_name();
+// What a file named `name` and saved today is offered, without its extension: the name and the day.
+QString dated_file_name(const QString& name);
 // Closes every sheet; false as soon as one refuses.
 bool close_sheets();
 QStringList window_classes();

@@ -68,6 +68,9 @@ protected:
     void ue_action_import() override;
     void ue_action_print() override;
     void ue_help() override;
+    // A file exported or printed is named after the report, as its title heads it, not after the window, which
+    // may show several (财务管理报表 shows 收款明细表 and 收款结算明细表).
+    QString file_name() const override { return dated_file_name(is_fds_bbmc); }
 
     // The report's code and name in the catalogue.
     const QString is_fds_bbbm, is_fds_bbmc;

@@ -81,9 +81,9 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     EXPECT_THAT(find(""), testing::SizeIs(1));
 }
 
-// A search by Alt+F leaves the cursor on the first unit found, ↓ goes down the list and Enter takes the unit marked;
-// Tab goes from 查找 to the list and on to 确定 and 退出, and ↓ on a button stays on it, as Enter then does what it
-// says.
+// A search by Alt+F leaves the cursor on the first unit found, ↓ goes down the list and Enter takes the unit marked, as
+// F1 says; Tab and Shift+Tab go through every control in the order in which the window shows them, the list below
+// the buttons last, and ↓ on a button stays on it, as Enter then does what it says.
 DB_TEST_F(UnitPick, a_unit_is_picked_from_the_list_by_keys_alone) {
     sit_down(salesperson);
     desk.open("w_xs_xsdj");
@@ -97,8 +97,17 @@ DB_TEST_F(UnitPick, a_unit_is_picked_from_the_list_by_keys_alone) {
     ASSERT_GE(listed.size(), 2);
     EXPECT_EQ(desk.focused(), "dw_1");
     EXPECT_EQ(desk.grid("dw_1").current().number(), 1);
-    desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
-    EXPECT_THAT(desk.tab_round(true, 3), ElementsAre("dw_1", "cb_1", "cb_2"));
+    EXPECT_THAT(desk.tab_round(true), ElementsAre("ddlb_2", "ddlb_1", "ddlb_3", "uo_1", "cb_3", "cb_1", "cb_2"));
+    EXPECT_THAT(desk.tab_round(false), ElementsAre("cb_2", "cb_1", "cb_3", "uo_1", "ddlb_3", "ddlb_1", "ddlb_2"));
+    desk.press(Qt::Key_F1);
+    ASSERT_EQ(desk.window_class(), "w_help");
+    const QStringList lines = desk.text("mle_page").split('\n');
+    const auto by_keys = std::ranges::find_if(lines, [](const QString& line) { return line.contains("Enter"); });
+    ASSERT_NE(by_keys, lines.end());
+    EXPECT_THAT(by_keys->toStdString(),
+                testing::AllOf(testing::HasSubstr("Alt+F"), testing::HasSubstr("↓"), testing::HasSubstr("Tab")));
+    desk.close();
+    ASSERT_EQ(desk.window_class(), "w_xs_fcxz");
     desk.run([&] { desk.control<QWidget>("cb_1").setFocus(Qt::TabFocusReason); });
     desk.press(Qt::Key_Down);
     EXPECT_EQ(desk.focused(), "cb_1");
