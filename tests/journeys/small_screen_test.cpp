@@ -2471,11 +2471,17 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, one_search_of_the_cashier_lay
 // On the gallery's page of 1000 × 600 at scale 1, and on the page that the screen leaves at 1.25, 客户管理 with no
 // customer shown gives the lines of 基本信息 the rows that the lists of its lower tabs do not hold, those of the pages
 // behind 接待记录 as well as its own, where those kept theirs and so kept the tabs as high as five rows, and at 1.25
-// the fields scrolled 354 px beside four rows kept for none.
+// the fields scrolled 354 px beside four rows kept for none. So it does after 相关意向, a dialog that lists the
+// customer's intentions as its 意向 page does: that page, not yet shown, asked for the rows that the dialog's list had
+// kept, and 接待记录 kept four rows for none again.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_no_rows_that_they_do_not_hold,
            Engine::sqlite) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
         give_sheets_a_page({1000, 600});
+    sample::Opener opener;
+    desk.open("w_kh_gmyxxz", opener.parameter_for("w_kh_gmyxxz"));
+    ASSERT_EQ(desk.window_class(), "w_kh_gmyxxz");
+    desk.close();
     desk.open("w_kh_khgl");
     desk.run([] {});
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
