@@ -2471,11 +2471,17 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, one_search_of_the_cashier_lay
 // On the gallery's page of 1000 × 600 at scale 1, and on the page that the screen leaves at 1.25, 客户管理 with no
 // customer shown gives the lines of 基本信息 the rows that the lists of its lower tabs do not hold, those of the pages
 // behind 接待记录 as well as its own, where those kept theirs and so kept the tabs as high as five rows, and at 1.25
-// the fields scrolled 354 px beside four rows kept for none.
+// the fields scrolled 354 px beside four rows kept for none. So it does after 相关意向, a dialog that lists the
+// customer's intentions as its 意向 page does: that page, not yet shown, asked for the rows that the dialog's list had
+// kept, and 接待记录 kept four rows for none again.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_pages_behind_a_tab_keep_no_rows_that_they_do_not_hold,
            Engine::sqlite) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
         give_sheets_a_page({1000, 600});
+    sample::Opener opener;
+    desk.open("w_kh_gmyxxz", opener.parameter_for("w_kh_gmyxxz"));
+    ASSERT_EQ(desk.window_class(), "w_kh_gmyxxz");
+    desk.close();
     desk.open("w_kh_khgl");
     desk.run([] {});
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
@@ -2576,16 +2582,19 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_its_bar_only_whe
     desk.close();
 }
 
+// Whether the field `column` of the form's current record stands whole in the sight of the form's own area.
+bool in_sight_of_its_area(const DataWindow& form, const QString& column) {
+    const QAbstractScrollArea* area = scrolled_in(form);
+    const QRect cell = form.cell_rect(form.current(), column);
+    return !area || area->viewport()->rect().contains(QRect(form.mapTo(area->viewport(), cell.topLeft()), cell.size()));
+}
+
 // The lines of 预约信息 out of the sight of its form's own area, each by the label of its first field.
 QStringList reservation_lines_out_of_sight(const DataWindow& reservation) {
-    const QAbstractScrollArea* area = scrolled_in(reservation);
     QStringList hidden;
-    for (const char* first : {"fds_rgxmbm", "fdd_yyrq", "fdd_xfrq", "fdd_jzrq", "fdn_yjje", "fdd_thrq"}) {
-        const QRect cell = reservation.cell_rect(reservation.current(), first);
-        if (area &&
-            !area->viewport()->rect().contains(QRect(reservation.mapTo(area->viewport(), cell.topLeft()), cell.size())))
+    for (const char* first : {"fds_rgxmbm", "fdd_yyrq", "fdd_xfrq", "fdd_jzrq", "fdn_yjje", "fdd_thrq"})
+        if (!in_sight_of_its_area(reservation, first))
             hidden << reservation.definition().column(QString(first))->label;
-    }
     return hidden;
 }
 
@@ -2609,6 +2618,24 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_reservation_saved_from_its_
     EXPECT_EQ(reservation_lines_out_of_sight(reservation), QStringList())
         << typed.toStdString() << " → " << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
+}
+
+// A salesperson who has chosen 付款方式 for a new sale and goes on by Tab to 按揭成数 beside it has the fields scroll
+// no further than brings the line below into sight: the buyer's second line, 联系电话, stays in sight, where the
+// magnifier beside his two lines left no stop between them and the fields went on past both.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_line_below_comes_into_sight_with_no_line_more, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    type_a_sale(desk, "一行买家", "1-103", "按揭");
+    desk.press(Qt::Key_Tab);
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    ASSERT_EQ(desk.focused(), "dw_3.fdn_ajcs");
+    const DataWindow& sale = desk.grid("dw_3");
+    EXPECT_TRUE(in_sight_of_its_area(sale, "fdn_ajcs") && in_sight_of_its_area(sale, "fdn_dknx"))
+        << panes_and_cursor(*desk.window()).toStdString();
+    EXPECT_TRUE(in_sight_of_its_area(desk.grid("dw_2"), "fds_lxdh")) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
 }
 
 } // namespace

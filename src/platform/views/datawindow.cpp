@@ -119,6 +119,10 @@ void DataWindow::make_rows() {
 }
 
 bool DataWindow::knows_room() const {
+    // A list asks for the rows that the part it stands in has it keep, as many as it holds or fewer, which one of its
+    // definition in another window, as a dialog, does not tell: it makes its own widgets to be asked.
+    if (const Style style = definition().style; style == Style::grid || style == Style::report)
+        return false;
     const auto found = rooms().find(definition().name);
     if (found == rooms().end() || !found->second.hint || !found->second.least || !fits(found->second))
         return false;

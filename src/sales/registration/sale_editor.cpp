@@ -17,8 +17,9 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
       signing_(named("dw_8", new DataWindow("d_xs_xsdjb_qy"))) {
     auto* find_customer = named("cb_kh", customer_button([this] { entry.ue_khzl(look_up_customer()); }));
     auto* pages = named("tab_1", new QTabWidget);
-    // On a small screen the fields, wrapped onto more lines, scroll down above the schedule.
-    Column{Scroll{Column{Row{Grow{customer}, find_customer}, sale}, Qt::Vertical},
+    // On a small screen the fields, wrapped onto more lines, scroll down above the schedule. The magnifier stands on
+    // the buyer's first line, so that the fields may stop with his second line at their top.
+    Column{Scroll{Column{Row{Grow{customer}, Column{find_customer, stretch}}, sale}, Qt::Vertical},
            Grow{Tabs{pages, {{"付款事件", schedule}, {"签约信息", Scroll{signing_, Qt::Vertical}}}, commands}}}
         .fill(this);
 

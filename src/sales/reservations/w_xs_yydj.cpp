@@ -15,9 +15,10 @@ class w_xs_yydj final : public wroot_sheet {
 public:
     w_xs_yydj() : wroot_sheet({.title = "预约登记", .module = "0202", .picture = "05_02_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
-        // On a page too low for all of the reservation, its fields scroll down above the units that it intends.
+        // On a page too low for all of the reservation, its fields scroll down above the units that it intends. The
+        // magnifier stands on the customer's first line, so that the fields may stop with his second line at their top.
         const Column details{commands(),
-                             Scroll{Column{Row{Grow{customer}, find_customer},
+                             Scroll{Column{Row{Grow{customer}, Column{find_customer, stretch}},
                                            Row{Grow{Group{"预约信息", Column{reservation, stretch}}, 2},
                                                Grow{Group{"相关意向：", Column{intention, stretch}}, 3}}},
                                     Qt::Vertical},
