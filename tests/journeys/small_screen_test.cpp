@@ -2612,3 +2612,53 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_reservation_saved_from_its_
 }
 
 } // namespace
+
+// The divider between 相关交易 and 付款事件 stands as the cashier goes from deal to deal, whose schedules ask for more
+// room across or less, and through a receipt and another search, where it followed what each schedule held and moved
+// back and forth under his pointer from one deal to the next. At 1.25, where 相关交易 gives up its room, it stands
+// where the window put it; at 1, where both keep their columns whole, it moves only to show a schedule wider than any
+// before, and so stands as he goes through the deals again.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_divider_beside_the_related_deals_stands_from_deal_to_deal,
+           Engine::sqlite) {
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const DataWindow& owed = desk.grid("dw_2");
+    const auto divider = [&] {
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        return place_in_window(owed).x();
+    };
+    int stood = divider(), owing = 0;
+    // The first deals, of one line owed, two and four, twice over.
+    std::set<int> lines;
+    const int deals = std::min(desk.grid("dw_1").row_count(), 12);
+    for (const bool again : {false, true})
+        for (int row = 1; row <= deals; ++row) {
+            desk.select("dw_1", row);
+            lines.insert(owed.row_count());
+            owing = owing > 0 || first_line_owing(owed) == 0 ? owing : row;
+            const int now = divider();
+            const std::string step = QString("deal %1 of %2 lines%3, %4")
+                                         .arg(row)
+                                         .arg(owed.row_count())
+                                         .arg(again ? " again" : "")
+                                         .arg(panes_and_cursor(*desk.window()))
+                                         .toStdString();
+            if (scaled || again)
+                EXPECT_EQ(now, stood) << step;
+            else
+                EXPECT_LE(now, stood) << step;
+            stood = now;
+        }
+    EXPECT_GE(lines.size(), 2u) << "the sample office lacks deals of other schedules";
+    ASSERT_GT(owing, 0) << "none of the first deals owes";
+    desk.select("dw_1", owing);
+    desk.double_click("dw_2", first_line_owing(owed), "fdn_sqje");
+    ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a receipt"));
+    EXPECT_EQ(divider(), stood) << "after a receipt, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.click("查找");
+    EXPECT_EQ(divider(), stood) << "searched again, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}

@@ -131,6 +131,15 @@ private:
     // share it out, as near their shares as what they ask for lets them.
     int wanted(int pane) const;
     QList<int> wanted_sizes() const;
+    // Across, the width that it was last laid out at, whether it was first laid out there short of what the panes
+    // ask for, so that those that yield keep their least there, and the most that each of the others has asked for.
+    struct Across {
+        int width = -1;
+        bool yielding_least = false;
+        QHash<int, int> most_wanted;
+        bool first = true;
+    };
+    mutable Across across_;
     void yield_room();
     // Whether laying it out as `state` says, with what led to it, would go round again the way that it has gone twice
     // since the operator last pressed a key or a button: it is left as it stands then, where it would else lay itself
