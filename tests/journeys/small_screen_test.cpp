@@ -2662,3 +2662,26 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_divider_beside_the_relate
     EXPECT_EQ(divider(), stood) << "searched again, " << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
 }
+
+// Tab along the search above the list of 销售登记 and of 预约登记, from 项目 on to 查找, moves nothing: the search is
+// where the window put the keyboard, and the list below it stands as it stood, where at the first Tab it took the
+// room of five rows that it did not hold (at 1) or gave up three of those that it kept (at 1.25), and the form below it
+// moved with it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, tab_along_a_search_moves_no_pane, Engine::sqlite) {
+    for (const auto& [window, records] : {std::pair{"w_xs_xsdj", "dw_1"}, {"w_xs_yydj", "dw_6"}}) {
+        desk.open(window);
+        const DataWindow& list = desk.grid(records);
+        const auto foot = [&] {
+            desk.run([] {});
+            return place_in_window(list).bottom();
+        };
+        const int stood = foot();
+        for (int presses = 1; presses <= 10 && desk.focused() != "cb_3"; ++presses) {
+            desk.press(Qt::Key_Tab);
+            EXPECT_EQ(foot(), stood) << window << " after " << presses << " Tabs, "
+                                     << panes_and_cursor(*desk.window()).toStdString();
+        }
+        EXPECT_EQ(desk.focused(), "cb_3") << window;
+        desk.close();
+    }
+}

@@ -119,6 +119,11 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         bool in_list = false;
         for (const QWidget* inner = now; inner && inner != pane; inner = inner->parentWidget())
             in_list = in_list || dynamic_cast<const KeepsRows*>(inner);
+        // A key that moves on within the pane that has the keyboard, onto no list and onto what is in sight, as Tab
+        // along the search above a list, is no move into the pane: the list below stays as it stands.
+        if (from_here && pane_of(*this, before) == pane && !in_list &&
+            pane->rect().contains(QRect(now->mapTo(pane, QPoint()), now->size())))
+            return;
         if (would_take_room(index))
             QMetaObject::invokeMethod(
                 this,
