@@ -44,7 +44,8 @@ inline constexpr int gap = 6;
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
-// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
+// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first;
+// and where that pane has room for all that it holds and what the key reached is in sight, nothing moves.
 // The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
 // opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
@@ -90,6 +91,8 @@ private:
     // unless a key was pressed meanwhile, where a list of its keeps a single row of more that it holds.
     void work_in_after_click(QWidget* pane);
     bool one_row_in_sight(int pane) const;
+    // Whether it has room for the rows that its lists hold, five at most, and its fields for all their lines.
+    bool shows_all(int pane) const;
     void settle();
     // Its least as laid out in full, however much of it a pane that yields gives up now.
     int least(int pane) const;
