@@ -2384,6 +2384,34 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashier_finding_one_deal_
     desk.close();
 }
 
+// 财务收款 searching sales, with the cashier's book of receipts taken over by the super user at the desk.
+void open_the_cashier_on_sales(Desk& desk) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+}
+
+// Finds by Alt+F, in 财务收款 searching sales, one of `lines` lines owed and `taken` receipts that a search by its unit
+// finds alone; its unit, the last tried where none is.
+QString find_sale_alone(Desk& desk, int lines, int taken) {
+    QString unit;
+    for (int offset = 0; offset < 10; ++offset) {
+        unit = sqlca
+                   .value(R"(select z.fds_fjh from tb_xs_xsdjb x join tb_zl_fczlb z on z.fds_fcbm = x.fds_fcbm
+                              where (select count(*) from tb_xs_fksjb f where f.fds_djbh = x.fds_xsdjh) = ?
+                                and (select count(*) from tb_cw_skzd r where r.fds_djbh = x.fds_xsdjh) = ?
+                              order by x.fds_xsdjh limit 1 offset ?)"_sql(lines, taken, offset))
+                   .text();
+        if (unit.isEmpty())
+            break;
+        desk.fill("uo_6", unit);
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        if (desk.grid("dw_1").row_count() == 1)
+            break;
+    }
+    return unit;
+}
+
 // Where 财务收款 is too short for a sale of four lines owed with three or four receipts, as at 1.25, 付款事件's lines
 // keep their room first, and 收款记录 shows what is left of its receipts: as the cashier goes by Tab from the search to
 // 退款处理, 付款事件's four lines stay in sight, and at 1.25 they and the divider below them stand where they stood,
@@ -2397,21 +2425,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_lines_owed_keep_their_roo
     const DataWindow& receipts = desk.grid("dw_5");
     for (const int taken : {3, 4}) {
         // A sale of four lines owed with as many receipts that a search by its unit finds alone.
-        QString unit;
-        for (int offset = 0; offset < 10; ++offset) {
-            unit = sqlca
-                       .value(R"(select z.fds_fjh from tb_xs_xsdjb x join tb_zl_fczlb z on z.fds_fcbm = x.fds_fcbm
-                                  where (select count(*) from tb_xs_fksjb f where f.fds_djbh = x.fds_xsdjh) = 4
-                                    and (select count(*) from tb_cw_skzd r where r.fds_djbh = x.fds_xsdjh) = ?
-                                  order by x.fds_xsdjh limit 1 offset ?)"_sql(taken, offset))
-                       .text();
-            if (unit.isEmpty())
-                break;
-            desk.fill("uo_6", unit);
-            desk.press(Qt::Key_F, Qt::AltModifier);
-            if (desk.grid("dw_1").row_count() == 1)
-                break;
-        }
+        const QString unit = find_sale_alone(desk, 4, taken);
         ASSERT_EQ(desk.grid("dw_1").row_count(), 1)
             << "the sample office lacks a sale of four lines with " << taken << " receipts found alone";
         ASSERT_EQ(owed.row_count(), 4) << unit.toStdString();
@@ -2433,7 +2447,7 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_lines_owed_keep_their_roo
         }
         const std::string at_the_receipts = panes_and_cursor(*desk.window()).toStdString();
         EXPECT_EQ(desk.focused(), "cb_4") << at_the_receipts;
-        // At 1 there is room for both, and 收款记录 has the room of the lines that 付款事件 does not hold.
+        // At 1 there is room for both.
         if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
             EXPECT_EQ(place_in_window(owed), lines) << at_the_receipts;
             EXPECT_EQ(place_in_window(receipts).y(), divider) << at_the_receipts;
@@ -2639,3 +2653,101 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_line_below_comes_into_sig
 }
 
 } // namespace
+
+// The divider between 相关交易 and 付款事件 stands as the cashier goes from deal to deal, whose schedules ask for more
+// room across or less, and through a receipt and another search, where it followed what each schedule held and moved
+// back and forth under his pointer from one deal to the next. At 1.25, where 相关交易 gives up its room, it stands
+// where the window put it; at 1, where both keep their columns whole, it moves only to show a schedule wider than any
+// before, and so stands as he goes through the deals again.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_divider_beside_the_related_deals_stands_from_deal_to_deal,
+           Engine::sqlite) {
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    open_the_cashier_on_sales(desk);
+    desk.click("查找");
+    const DataWindow& owed = desk.grid("dw_2");
+    const auto divider = [&] {
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        return place_in_window(owed).x();
+    };
+    int stood = divider(), owing = 0;
+    // The first deals, of one line owed, two and four, twice over.
+    std::set<int> lines;
+    const int deals = std::min(desk.grid("dw_1").row_count(), 12);
+    for (const bool again : {false, true})
+        for (int row = 1; row <= deals; ++row) {
+            desk.select("dw_1", row);
+            lines.insert(owed.row_count());
+            owing = owing > 0 || first_line_owing(owed) == 0 ? owing : row;
+            const int now = divider();
+            const std::string step = QString("deal %1 of %2 lines%3, %4")
+                                         .arg(row)
+                                         .arg(owed.row_count())
+                                         .arg(again ? " again" : "")
+                                         .arg(panes_and_cursor(*desk.window()))
+                                         .toStdString();
+            if (scaled || again)
+                EXPECT_EQ(now, stood) << step;
+            else
+                EXPECT_LE(now, stood) << step;
+            stood = now;
+        }
+    EXPECT_GE(lines.size(), 2u) << "the sample office lacks deals of other schedules";
+    ASSERT_GT(owing, 0) << "none of the first deals owes";
+    desk.select("dw_1", owing);
+    desk.double_click("dw_2", first_line_owing(owed), "fdn_sqje");
+    ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a receipt"));
+    EXPECT_EQ(divider(), stood) << "after a receipt, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.click("查找");
+    EXPECT_EQ(divider(), stood) << "searched again, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
+// Tab along the search above the list of 销售登记 and of 预约登记, from 项目 on to 查找, moves nothing: the search is
+// where the window put the keyboard, and the list below it stands as it stood, where at the first Tab it took the
+// room of five rows that it did not hold (at 1) or gave up three of those that it kept (at 1.25), and the form below it
+// moved with it.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, tab_along_a_search_moves_no_pane, Engine::sqlite) {
+    for (const auto& [window, records] : {std::pair{"w_xs_xsdj", "dw_1"}, {"w_xs_yydj", "dw_6"}}) {
+        desk.open(window);
+        const DataWindow& list = desk.grid(records);
+        const auto foot = [&] {
+            desk.run([] {});
+            return place_in_window(list).bottom();
+        };
+        const int stood = foot();
+        for (int presses = 1; presses <= 10 && desk.focused() != "cb_3"; ++presses) {
+            desk.press(Qt::Key_Tab);
+            EXPECT_EQ(foot(), stood) << window << " after " << presses << " Tabs, "
+                                     << panes_and_cursor(*desk.window()).toStdString();
+        }
+        EXPECT_EQ(desk.focused(), "cb_3") << window;
+        desk.close();
+    }
+}
+
+// The cashier who finds a sale with a few receipts and goes on by Tab from what it owes to 退款处理 below them sees
+// the panes stand: the receipt is in sight, and 退款处理 with it, where 付款事件 gave the lines that it does not hold
+// to 收款记录, which then kept them blank (68 302 197 → 68 139 360 at 1, 68 235 114 → 68 139 210 at 1.25).
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_panes_stand_as_the_cashier_tabs_on_to_the_refunds,
+           Engine::sqlite) {
+    open_the_cashier_on_sales(desk);
+    // A sale of two lines owed with a receipt that a search by its unit finds alone.
+    const QString unit = find_sale_alone(desk, 2, 1);
+    const DataWindow& receipts = desk.grid("dw_5");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << "the sample office lacks a sale of two lines with a receipt";
+    ASSERT_EQ(receipts.row_count(), 1) << unit.toStdString();
+    for (int presses = 0; presses < 16 && desk.focused() != "cb_6"; ++presses)
+        desk.press(Qt::Key_Tab);
+    ASSERT_EQ(desk.focused(), "cb_6") << panes_and_cursor(*desk.window()).toStdString();
+    const auto panes = [&] {
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        return panes_and_cursor(*desk.window()).section(", panes ", 1);
+    };
+    const QString stood = panes();
+    desk.press(Qt::Key_Tab);
+    ASSERT_EQ(desk.focused(), "cb_4");
+    EXPECT_EQ(panes(), stood) << unit.toStdString();
+    EXPECT_GE(rows_in_sight(receipts), 1) << panes_and_cursor(*desk.window()).toStdString();
+    EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}

@@ -44,7 +44,8 @@ inline constexpr int gap = 6;
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
-// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
+// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first;
+// and where that pane has room for all that it holds and what the key reached is in sight, nothing moves.
 // The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
 // opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
@@ -90,6 +91,8 @@ private:
     // unless a key was pressed meanwhile, where a list of its keeps a single row of more that it holds.
     void work_in_after_click(QWidget* pane);
     bool one_row_in_sight(int pane) const;
+    // Whether it has room for the rows that its lists hold, five at most, and its fields for all their lines.
+    bool shows_all(int pane) const;
     void settle();
     // Its least as laid out in full, however much of it a pane that yields gives up now.
     int least(int pane) const;
@@ -131,6 +134,15 @@ private:
     // share it out, as near their shares as what they ask for lets them.
     int wanted(int pane) const;
     QList<int> wanted_sizes() const;
+    // Across, the width that it was last laid out at, whether it was first laid out there short of what the panes
+    // ask for, so that those that yield keep their least there, and the most that each of the others has asked for.
+    struct Across {
+        int width = -1;
+        bool yielding_least = false;
+        QHash<int, int> most_wanted;
+        bool first = true;
+    };
+    mutable Across across_;
     void yield_room();
     // Whether laying it out as `state` says, with what led to it, would go round again the way that it has gone twice
     // since the operator last pressed a key or a button: it is left as it stands then, where it would else lay itself

@@ -574,6 +574,17 @@ int Splitter::wanted(int pane) const {
 QList<int> Splitter::wanted_sizes() const {
     QList<int> sizes(count(), 0);
     std::vector<int> open;
+    // What the lists hold asks for more room across or less as each record comes, and a divider that followed it
+    // would move under the operator from one record to the next: at one width, a pane that does not yield asks for
+    // the most that it has asked for there, so that the divider moves only to show a record wider than any before.
+    if (across_.width != length(size()))
+        across_ = {length(size()), false, {}};
+    const auto wanted = [&](int pane) {
+        if (yields(pane))
+            return this->wanted(pane);
+        int& most = across_.most_wanted[pane];
+        return most = std::max(most, this->wanted(pane));
+    };
     int room = length(size()) + handleWidth(), asked = 0;
     for (int pane = 0; pane < count(); ++pane)
         if (!widget(pane)->isHidden()) {
@@ -582,19 +593,30 @@ QList<int> Splitter::wanted_sizes() const {
             room -= handleWidth();
         }
     int extra = room;
-    for (const int pane : open)
+    qint64 kept_shares = 0;
+    for (const int pane : open) {
         extra -= least(pane);
-    // Where there is not room for all that they ask for, the others have theirs first, and those that yield share
-    // what is left of it, by their shares, each no less than its least.
-    const bool short_of_wants = asked > room;
+        kept_shares += yields(pane) ? 0 : shares_.value(pane);
+    }
+    // Where, as it is first laid out at a width, there is not room for all that they ask for, those that yield keep
+    // their least there, and the others share the rest by their shares, so that the divider stands where it stood
+    // whatever the records ask for. Where there was room then, those that do not yield have what they ask for first,
+    // and those that yield what is left of it, by their shares, each no less than its least.
+    across_.yielding_least = across_.yielding_least || (across_.first && asked > room);
+    across_.first = false;
+    const bool short_of_wants = asked > room || across_.yielding_least;
     const auto want = [&](int pane) { return short_of_wants ? least(pane) : wanted(pane); };
     if (short_of_wants)
         std::erase_if(open, [&](int pane) {
             if (yields(pane))
                 return false;
-            const int more = std::min(wanted(pane) - least(pane), std::max(extra, 0));
+            const int more =
+                across_.yielding_least
+                    ? static_cast<int>(std::max(extra, 0) * shares_.value(pane) / std::max(kept_shares, qint64(1)))
+                    : std::min(wanted(pane) - least(pane), std::max(extra, 0));
             sizes[pane] = least(pane) + more;
             extra -= more;
+            kept_shares -= shares_.value(pane);
             room -= sizes[pane];
             return true;
         });

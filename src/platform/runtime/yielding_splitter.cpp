@@ -119,6 +119,11 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         bool in_list = false;
         for (const QWidget* inner = now; inner && inner != pane; inner = inner->parentWidget())
             in_list = in_list || dynamic_cast<const KeepsRows*>(inner);
+        // A key onto no list of a pane that shows all that it holds, onto what is in sight there, as Tab along the
+        // search above a list or on to 退款处理 below the receipts, is no move into it: what the operator reaches
+        // for stands where he saw it, and so does what is beside it.
+        if (!in_list && shows_all(index) && pane->rect().contains(QRect(now->mapTo(pane, QPoint()), now->size())))
+            return;
         if (would_take_room(index))
             QMetaObject::invokeMethod(
                 this,
@@ -158,7 +163,7 @@ QWidget* first_stop(QWidget& part) {
         return (pressed && !pressed->isCheckable()) || qobject_cast<const QTabBar*>(control) ||
                qobject_cast<const QTabWidget*>(control);
     };
-    for (const auto& [taking_room, passing] : {std::pair{false, false}, {false, true}, {true, true}}) {
+    for (const auto& [taking_room, passing] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
         QWidget* control = &part;
         for (int steps = 0; steps < 10'000 && (control = control->nextInFocusChain()) != &part; ++steps)
             if (part.isAncestorOf(control) && control->isVisibleTo(&part) && control->isEnabled() &&
@@ -246,6 +251,10 @@ void Splitter::work_in(int pane, bool for_lists) {
     mark_yielding();
     updateGeometry();
     yield_room();
+}
+
+bool Splitter::shows_all(int pane) const {
+    return pane >= 0 && length(widget(pane)->size()) >= held_room(pane) && fields_wanting(pane) == 0;
 }
 
 bool Splitter::one_row_in_sight(int pane) const {

@@ -1081,9 +1081,10 @@ TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
 }
 
 // Side by side, each pane has what it asks for, as a list the room of all its columns, before the rest is shared out by
-// the shares; where there is not room for all that they ask for, the one that does not yield has it, and the one that
-// yields what is left, down to its least, below which it folds as before. A pane that asks for less than its share has
-// its share.
+// the shares; where there is not room for all that they ask for, the one that yields keeps its least and the other has
+// the rest, so that the divider stands as what they hold asks for more or less, and below the least of both the one
+// that yields has what is left, below which it folds as before. A pane that asks for less than its share has its
+// share.
 TEST(Layouts, panes_side_by_side_have_what_they_ask_for_the_one_that_yields_last) {
     struct Pane : QWidget {
         Pane(int least, int asks) : least(least), asks(asks) {}
@@ -1105,8 +1106,8 @@ TEST(Layouts, panes_side_by_side_have_what_they_ask_for_the_one_that_yields_last
         // Room for both: the one that yields has what it asks for, more than its fifth, and the other the rest.
         {1000 + handle, 300, 700},
         {900 + handle, 300, 600},
-        // Short of it: the one worked in keeps all that it asks for.
-        {800 + handle, 200, 600},
+        // Short of it: the one worked in has all but the least of the one that yields.
+        {800 + handle, 100, 700},
         {700 + handle, 100, 600},
         // Short of the least of both: as before, what yields has what is left, and folds below half of its least.
         {260 + handle, 60, 200},
@@ -1119,6 +1120,22 @@ TEST(Layouts, panes_side_by_side_have_what_they_ask_for_the_one_that_yields_last
         QApplication::processEvents();
         EXPECT_EQ(related->width(), one.related) << one.width;
         EXPECT_EQ(owed->width(), one.owed) << one.width;
+    }
+    // At a width short of what they ask for, the divider stands as the one worked in asks for more or less; and at
+    // one that had room for both, it moves only as far as what is asked for takes it, and not back.
+    window.resize(800 + handle, 100);
+    for (const int asks : {650, 500, 600}) {
+        owed->asks = asks;
+        owed->updateGeometry();
+        QApplication::processEvents();
+        EXPECT_EQ(related->width(), 100) << asks;
+    }
+    window.resize(1000 + handle, 100);
+    for (const auto& [asks, width] : {std::pair{600, 300}, {750, 250}, {650, 250}}) {
+        owed->asks = asks;
+        owed->updateGeometry();
+        QApplication::processEvents();
+        EXPECT_EQ(related->width(), width) << asks;
     }
 }
 
