@@ -172,21 +172,38 @@ SharedKeyChoice shared_key_choice(const QKeySequence& key, QWidget* from, const 
         return {sharing.first(), true};
     if (!from || !within->isAncestorOf(from))
         from = const_cast<QWidget*>(within);
-    // The part around the cursor's control, not a button of the key that it may stand on.
-    for (QWidget* part = from->parentWidget(); part && from != within && part != within; part = part->parentWidget()) {
-        const auto held = std::ranges::count_if(
+    const auto held_in = [&](const QWidget* part) {
+        return std::ranges::count_if(
             sharing, [&](QAbstractButton* button) { return button == part || part->isAncestorOf(button); });
+    };
+    // The nearest part around `control` below `within` that holds some of them, and how many.
+    const auto part_around = [&](QWidget* control) -> std::pair<QWidget*, qsizetype> {
+        for (QWidget* part = control->parentWidget(); part && part != within; part = part->parentWidget())
+            if (const auto held = held_in(part))
+                return {part, held};
+        return {nullptr, 0};
+    };
+    // The first of them from `control` on in the order of Tab.
+    const auto next_from = [&](QWidget* control) {
+        for (QWidget* each = control->nextInFocusChain(); each != control; each = each->nextInFocusChain())
+            if (auto* sharer = qobject_cast<QAbstractButton*>(each); sharer && sharing.contains(sharer))
+                return sharer;
+        return sharing.first();
+    };
+    // The part around the cursor's control, not a button of the key that it may stand on.
+    if (from != within) {
+        const auto [part, held] = part_around(from);
         if (held == 1)
             return {*std::ranges::find_if(
                         sharing, [&](QAbstractButton* button) { return button == part || part->isAncestorOf(button); }),
                     true};
         if (held > 1)
-            break;
+            return {next_from(from), false};
     }
-    for (QWidget* control = from->nextInFocusChain(); control != from; control = control->nextInFocusChain())
-        if (auto* sharer = qobject_cast<QAbstractButton*>(control); sharer && sharing.contains(sharer))
-            return {sharer, false};
-    return {sharing.first(), false};
+    // Outside the parts that each hold one of them, the key presses the first.
+    if (std::ranges::all_of(sharing, [&](QAbstractButton* button) { return part_around(button).second == 1; }))
+        return {next_from(const_cast<QWidget*>(within)), true};
+    return {next_from(from), false};
 }
 
 bool u_newstyle_button::event(QEvent* event) {

@@ -106,7 +106,8 @@ public:
 
 // Of the buttons in sight in `within` that bear `key`, the one that it stands for with the cursor on `from`: the one of
 // the part the cursor is in, the nearest group, pane or frame around it that holds but one of them, which the key
-// presses; else the next of them from the cursor in the order of Tab, which the key only reaches.
+// presses; from outside the parts, where each of them has one of its own, the first of them, which it presses too;
+// else the next of them from the cursor in the order of Tab, which the key only reaches.
 struct SharedKeyChoice {
     QAbstractButton* button = nullptr;
     bool pressed = false;

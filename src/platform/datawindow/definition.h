@@ -141,6 +141,8 @@ struct PageObject {
     bool blanks = false;
     // It starts a page.
     bool new_page = false;
+    // It stands on the page of what follows it, as a heading does, unless it stands at the top of a page already.
+    bool with_next = false;
     // Pre-printed paper has it already, so an `overprint` layout leaves it out.
     bool preprinted = false;
     // As the rules of the same names in ColumnDef; a constant is a rule too.

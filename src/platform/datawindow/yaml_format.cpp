@@ -318,6 +318,7 @@ const Properties<PageObject>& properties() {
         PROPERTY(leading),
         PROPERTY(blanks),
         PROPERTY(new_page),
+        PROPERTY(with_next),
         PROPERTY(preprinted),
         PROPERTY(visible),
         PROPERTY(colour),

@@ -169,6 +169,6 @@ PageObject computed_copy(const Definition& layout, const PageObject& field) {
     copy.background.clear();
     copy.visible.clear();
     copy.preprinted = false;
-    copy.new_page = false;
+    copy.new_page = copy.with_next = false;
     return copy;
 }

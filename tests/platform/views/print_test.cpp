@@ -639,6 +639,23 @@ TEST_F(Printing, ATallDetailBandPrintsEachOfItsObjectsOnceInOrder) {
     EXPECT_EQ(listed, 300);
 }
 
+// A heading goes on to the page of what it heads rather than end a page without it.
+TEST_F(Printing, AHeadingStandsOnThePageOfWhatItHeads) {
+    const auto label = [](int i) { return "条目" + zero_padded(i, 5); };
+    DataStore sheet("t_sheet");
+    sheet.add_row({{"fee", "首期款"}});
+    sheet.change_definition([](Definition& d) { d.objects = stacked(300, 7); });
+    const Pdf plain = printed(sheet);
+    int last = 0;
+    while (plain.page_of(label(last + 1)) == plain.page_of(label(0)))
+        ++last;
+    sheet.change_definition([&](Definition& d) { d.objects[last].with_next = true; });
+    const Pdf kept = printed(sheet);
+    EXPECT_EQ(kept.page_of(label(last)), kept.page_of(label(last + 1)));
+    EXPECT_EQ(kept.page_of(label(last - 1)), kept.page_of(label(0)));
+    EXPECT_EQ(kept.text().count("条目"), 300);
+}
+
 // A page ten times as full takes about ten times the work to lay out and to paint, where going through all the marks
 // of a text again for each of them, or all the objects of a band for each try at a page break and for each page, took
 // a hundred.

@@ -399,7 +399,7 @@ DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
 }
 
 // Each list's 查找(&F) and 筛选(&S) bear the keys of the other's: Alt+F from a field or the list of either part
-// searches that part's list, and leaves the other as it was.
+// searches that part's list, and leaves the other as it was; from the toolbar, in neither part, it searches the first.
 DB_TEST_F(Changes, alt_f_searches_the_list_of_the_part_the_cursor_is_in) {
     const QDate day(2024, 3, 1);
     for (int unit_number = 1; const char* kind : {change_kind::refund, change_kind::unit_change, change_kind::resale})
@@ -412,11 +412,9 @@ DB_TEST_F(Changes, alt_f_searches_the_list_of_the_part_the_cursor_is_in) {
         const char* from;
         const char *found, *left;
         QStringList listed;
-    } parts[] = {{"uo_2", "dw_1", "dw_2", {"孙七"}},
-                 {"dw_1", "dw_1", "dw_2", {"孙七"}},
-                 {"uo_4", "dw_2", "dw_1", {"记录"}},
-                 {"uo_5", "dw_2", "dw_1", {"记录"}},
-                 {"dw_2", "dw_2", "dw_1", {"记录"}}};
+    } parts[] = {{"uo_2", "dw_1", "dw_2", {"孙七"}}, {"dw_1", "dw_1", "dw_2", {"孙七"}},
+                 {"uo_4", "dw_2", "dw_1", {"记录"}}, {"uo_5", "dw_2", "dw_1", {"记录"}},
+                 {"dw_2", "dw_2", "dw_1", {"记录"}}, {"EDIT", "dw_1", "dw_2", {"孙七"}}};
     for (const char* list : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"})
         for (const auto& [from, found, left, names] : parts) {
             SCOPED_TRACE(std::string(list) + " " + from);

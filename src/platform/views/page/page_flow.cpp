@@ -122,8 +122,19 @@ public:
         return near_;
     }
 
-    // The lowest place, at most at `limit`, that runs through no line of text and no picture.
+    // The lowest place, at most at `limit`, that runs through no line of text and no picture, and leaves no heading at
+    // the foot of the page apart from what follows it.
     double clean_cut(double from, double limit) {
+        const std::optional<double> cut = clean_below(from, limit);
+        if (!cut)
+            return limit;
+        if (const Item* heading = left_alone(from, *cut))
+            return clean_below(from, heading->at.top()).value_or(*cut);
+        return *cut;
+    }
+
+    // As above but for the headings; none where the page would hold nothing of the band.
+    std::optional<double> clean_below(double from, double limit) {
         const std::vector<int>& near = this->near(from, limit);
         double cut = limit;
         // From the lowest top up, so that one round mostly finds it.
@@ -144,7 +155,24 @@ public:
                 }
             }
         }
-        return cut > from + hair ? cut : limit;
+        return cut > from + hair ? std::optional(cut) : std::nullopt;
+    }
+
+    // The lowest heading that the page above `cut` would end with, below its top, with nothing after it.
+    const Item* left_alone(double from, double cut) {
+        const Item* heading = nullptr;
+        for (const int i : near(from, cut))
+            if (const Item& item = band_.items[i]; item.object->with_next && item.at.top() > from + hair &&
+                                                   item.at.bottom() <= cut + hair &&
+                                                   (!heading || item.at.top() > heading->at.top()))
+                heading = &item;
+        if (!heading)
+            return nullptr;
+        for (const int i : near(from, cut))
+            if (const Item& item = band_.items[i];
+                &item != heading && item.at.top() >= heading->at.bottom() - hair && item.at.top() < cut - hair)
+                return nullptr;
+        return heading;
     }
 
     // Those that may stand between the heights, in the band's order.
