@@ -14,6 +14,8 @@ UnitFinder::UnitFinder(Sql is_where, const QString& starting_project)
                    Row{"房号：", room, find, stretch, ok, leave}, units});
     hint_when_empty(*units, "先选择项目，再选择大楼或按房号查找。这里只列出可以选择的房间。");
     room->fit_characters(20);
+    // A room typed and Enter find it, as 查找 does; the cursor then stands on the first unit found.
+    when(room, &QLineEdit::returnPressed, [this] { find_room(); });
     project->fill(gs_sqxm("fds_xmbm"_sql));
     property_type->fill();
 

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -164,6 +165,30 @@ TEST_F(Form, read_only_takes_nothing) {
     }
     desk.click("保存");
     EXPECT_EQ(dw.current().status(), Status::unchanged);
+}
+
+// A field that takes nothing looks as it did before a click put the cursor in it, where it took the frame of a field
+// being typed into; one that takes typing shows the cursor in its frame.
+TEST_F(Form, a_field_that_takes_nothing_looks_the_same_with_the_cursor_in_it) {
+    desk.run([&] {
+        dw.edit_only({"card"});
+        dw.focus_on("card");
+    });
+    const auto place = [&](const QString& column) {
+        const QRect cell = dw.cell_rect(dw.current(), column);
+        return QRect(dw.mapTo(desk.window(), cell.topLeft()), cell.size());
+    };
+    const auto looks = [&](const QString& column) {
+        QImage image;
+        desk.run([&] { image = desk.window()->grab(place(column)).toImage(); });
+        return image;
+    };
+    for (const QString column : {"name", "born", "fee", "card"}) {
+        const QImage before = looks(column);
+        desk.run([&] { QTest::mouseClick(desk.window()->windowHandle(), Qt::LeftButton, {}, place(column).center()); });
+        ASSERT_EQ(dw.current_column(), column);
+        EXPECT_EQ(looks(column) == before, column != "card") << column.toStdString();
+    }
 }
 
 // A form of several rows stays on the one that it shows unless its window goes through them, as the operator does: then

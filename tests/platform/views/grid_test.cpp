@@ -838,6 +838,46 @@ TEST_F(Grid, the_column_typed_into_stays_in_sight_as_the_others_widen) {
     EXPECT_EQ(table().bar_across().value(), scrolled);
 }
 
+// The room beyond the columns' needs, once shared out, stays where it was given as the rows change: a longer text in
+// the last column leaves every column where it stood under the pointer, and one longer than its room takes what it
+// lacks from the columns nearest it, where each change shared the room out again and moved them all. A wider window
+// shares it out anew.
+TEST_F(Grid, the_columns_keep_their_places_as_the_rows_change) {
+    desk.run([&] {
+        dw.set_read_only(true);
+        desk.window()->resize(900, 320);
+    });
+    const auto places = [&] {
+        std::vector<int> starts;
+        desk.run([&] {
+            for (int section = 0; section < table().section_count(); ++section)
+                starts.push_back(table().x_of(section));
+        });
+        return starts;
+    };
+    const int remark = table().section_of("remark");
+    const std::vector<int> before = places();
+    const auto remark_whole = [&] {
+        const DataRow row = dw.row(3);
+        return dw.fontMetrics().horizontalAdvance(row.shown("remark")) <=
+               dw.cell_rect(row, "remark").width() - 2 * GridTable::padding;
+    };
+    desk.run([&] { dw.row(3).set("remark", "客户要求退款"); });
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(remark_whole());
+    desk.run([&] { dw.row(3).set("remark", "客户要求退款并改签合同及其余款项"); });
+    const std::vector<int> after = places();
+    EXPECT_TRUE(remark_whole());
+    EXPECT_EQ(std::vector(after.begin(), after.begin() + table().section_of("paid")),
+              std::vector(before.begin(), before.begin() + table().section_of("paid")))
+        << "the room comes from the amounts nearest it";
+    desk.run([&] { dw.retrieve(); });
+    EXPECT_EQ(places(), after);
+
+    desk.run([&] { desk.window()->resize(1000, 320); });
+    EXPECT_GT(places()[remark], after[remark]);
+}
+
 // A list shows its codes, telephone numbers and identity numbers whole, and scrolls across where they do not all fit;
 // only a longer text gives up room, and only down to 20 characters. Where a column is typed into, the texts that are
 // only read give up more, so that it stays in view.

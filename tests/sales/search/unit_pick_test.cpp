@@ -51,7 +51,7 @@ DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
 }
 
 // The pick starts from the sale's project, before its unit from the buyer's, or else from the only one offered, with
-// the cursor in 房号, so that a room typed at once is found by its number.
+// the cursor in 房号, so that a room typed at once and Enter find it, and Enter again takes it.
 DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one) {
     sit_down(salesperson);
     desk.open("w_xs_xsdj");
@@ -61,10 +61,12 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅"));
     EXPECT_EQ(desk.focused(), "uo_1");
     desk.type("201");
-    desk.press(Qt::Key_F, Qt::AltModifier);
-    desk.run([] { QTest::qWait(250); });
+    desk.press(Qt::Key_Return);
     EXPECT_THAT(rooms(), ElementsAre("1-201"));
-    desk.click("确定");
+    EXPECT_EQ(desk.focused(), "dw_1");
+    desk.press(Qt::Key_Return);
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fjh"), "1-201");
     desk.click("退出");
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
 

@@ -174,13 +174,14 @@ protected:
         QComboBox::hideEvent(event);
     }
 
-    // Read-only, it has no arrow and looks like the texts around it.
+    // Read-only, it has no arrow and looks like the texts around it, with the cursor in it or not.
     void paintEvent(QPaintEvent* event) override {
         if (editable_)
             return QComboBox::paintEvent(event);
         QStyleOptionFrame frame;
         frame.initFrom(this);
         frame.lineWidth = 1;
+        look_as_read(frame);
         QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, frame);
     }
 

@@ -104,6 +104,11 @@ void Editor::apply_style() {
     }
 }
 
+void Editor::look_as_read(QStyleOption& option) const {
+    if (!editable_)
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+}
+
 Value Editor::parsed(const QString& text) const {
     const Value value = read_typed(column_.upper ? text.toUpper() : text, column_.type, column_.label,
                                    column_.mask.contains(u'h', Qt::CaseInsensitive));

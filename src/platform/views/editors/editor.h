@@ -4,6 +4,7 @@
 
 class QInputMethodQueryEvent;
 class QKeyEvent;
+class QStyleOption;
 
 // Shows one cell and takes what the operator enters for it, in a form or in a grid. It is part of its widget, and
 // changes nothing itself: its owner asks for the value and enters it.
@@ -55,6 +56,9 @@ protected:
     Value parsed(const QString& text) const;
     // Whether the input method may compose here just now: the column takes Chinese, and this cell may be typed into.
     bool composes() const { return editable_ && composes(column_, in_grid_); }
+    // A cell that takes nothing looks the same with the cursor in it as without, as its field is painted: neither the
+    // cursor nor the pointer marks its frame.
+    void look_as_read(QStyleOption& option) const;
 
     DataWindow& host_;
     ColumnDef column_;

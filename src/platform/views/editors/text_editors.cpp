@@ -81,6 +81,11 @@ protected:
             QLineEdit::inputMethodEvent(input);
     }
 
+    void initStyleOption(QStyleOptionFrame* option) const override {
+        QLineEdit::initStyleOption(option);
+        look_as_read(*option);
+    }
+
     void load() override {
         if (isReadOnly() == editable_)
             setReadOnly(!editable_);

@@ -154,7 +154,15 @@ void ColumnWidths::fit() {
     table_.set_least_length(sum(least));
 
     const int room = table_.cells()->width(), spare = room - sum(widths);
-    if (spare < 0 && -spare <= sum(slack))
+    // What each must keep: all that it needs, where there is room for that, or else what it shows whole in.
+    std::vector<int> must_keep = widths;
+    if (spare < 0)
+        for (std::size_t section = 0; section < widths.size(); ++section)
+            must_keep[section] -= slack[section];
+    const auto as_before = spare >= 0 || -spare <= sum(slack) ? as_given(must_keep, room) : std::nullopt;
+    if (as_before)
+        widths = *as_before;
+    else if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
     else if (spare < 0 && typed_beyond(widths, room) && -spare <= sum(more_slack))
         // Rather than leave the column that is typed into beyond the edge.
@@ -167,10 +175,53 @@ void ColumnWidths::fit() {
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
     make_room_for_totals(widths);
     table_.set_widths(widths);
+    // A room that narrows for a moment, as a scroll bar comes and goes with the rows, leaves what the wider one gave.
+    if (!as_before || room == given_room_) {
+        given_ = widths;
+        given_room_ = room;
+        given_to_ = names();
+    }
     if (const int section = table_.section_of(kept); section >= 0 && by_hand_.isEmpty())
         table_.scroll_across_to(section);
     kept_ = typed_in_sight();
     kept_across_ = table_.bar_across().value();
+}
+
+std::optional<std::vector<int>> ColumnWidths::as_given(const std::vector<int>& needed, int room) const {
+    if (!by_hand_.isEmpty() || room > given_room_ || given_to_ != names())
+        return std::nullopt;
+    std::vector<int> widths = given_;
+    const int count = int(widths.size());
+    // The columns that need more than they were given get it; the first of them is where the room is sought from.
+    int first = count;
+    for (int section = count - 1; section >= 0; --section)
+        if (needed[section] > widths[section]) {
+            widths[section] = needed[section];
+            first = section;
+        }
+    // What no longer fits is taken from the room given beyond their needs, nearest the column that grew first, so that
+    // as few columns move as may be: from those after it, and then from those before it; where only the room shrank,
+    // from the last.
+    int over = sum(widths) - room;
+    const auto spare_from = [&](int section) {
+        const int spared = std::clamp(widths[section] - needed[section], 0, std::max(over, 0));
+        widths[section] -= spared;
+        over -= spared;
+    };
+    for (int section = first + 1; section < count && over > 0; ++section)
+        spare_from(section);
+    for (int section = std::min(first, count) - 1; section >= 0 && over > 0; --section)
+        spare_from(section);
+    if (over > 0)
+        return std::nullopt;
+    return widths;
+}
+
+QStringList ColumnWidths::names() const {
+    QStringList columns;
+    for (int section = 0; section < table_.section_count(); ++section)
+        columns << table_.column(section).name;
+    return columns;
 }
 
 QString ColumnWidths::typed_in_sight() const {

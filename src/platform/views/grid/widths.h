@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class GridTable;
@@ -18,6 +19,8 @@ class GridTable;
 // that the definition made wider than its values need gives up what they leave, down to 20 characters, so that the
 // columns after it come into sight. Where that is not enough, a column typed into that
 // was in sight stays in sight, and the first columns scroll out to the left, until the operator sizes a column himself.
+// The spare room, once shared out, stays where it went while the room grows no wider, so that the columns keep their
+// places under the pointer as the rows change.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
@@ -47,11 +50,21 @@ private:
     QString typed_in_sight() const;
     // Where a total that reaches over the columns before it would be cut short at these widths, widens its own.
     void make_room_for_totals(std::vector<int>& widths) const;
+    // The last fit's widths, each made wide enough for what it `needed`, where that can still be had in `room`; none
+    // where it cannot.
+    std::optional<std::vector<int>> as_given(const std::vector<int>& needed, int room) const;
+    QStringList names() const;
 
     GridTable& table_;
     // By column name.
     QHash<QString, int> needed_, totals_, reaching_totals_;
     QSet<QString> by_hand_;
+    // The widths that the last fit gave, the room that it had and the columns that it gave them to: while the columns
+    // stay and the room grows no wider, they keep their places as the rows change, and a column that needs more takes
+    // it from the room that its neighbours were given beyond their needs.
+    std::vector<int> given_;
+    int given_room_ = -1;
+    QStringList given_to_;
     // The column typed into that the last fit left in sight, and how far the cells were scrolled across then.
     QString kept_;
     int kept_across_ = 0;
