@@ -3,6 +3,7 @@
 
 #include "controls/buttons/button.h"
 #include "controls/toolbar/toolbar.h"
+#include "functions/server.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/layout_widgets.h"
@@ -1693,6 +1694,25 @@ bool current_row_in_sight(const DataWindow& view) {
            cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
 }
 
+// What of a list is cut or left blank as it stands: a row shown in part at its foot, blank room below its last row
+// while rows above are scrolled out, or its current row out of sight.
+QStringList rows_not_whole(const DataWindow& view) {
+    const GridTable& table = *table_of(view);
+    const int shown = height_in_sight(*table.cells()), line = table.line_height();
+    const int top = table.line_at(0), held = view.row_count();
+    QStringList faults;
+    if (held > shown / line && shown % line != 0)
+        faults << QString("%1 cuts a row: %2 px for rows of %3").arg(view.objectName()).arg(shown).arg(line);
+    if (top > 0 && (held - top) * line < shown)
+        faults << QString("%1 scrolls out %2 rows above %3 px blank")
+                      .arg(view.objectName())
+                      .arg(top)
+                      .arg(shown - (held - top) * line);
+    if (held > 0 && !current_row_in_sight(view))
+        faults << QString("%1 hides its current row %2").arg(view.objectName()).arg(view.current().number());
+    return faults;
+}
+
 // In 销售登记 after 新增: a sale of `unit` to `buyer` by `method`, the unit taken from 房源检索, the cursor left in
 // 付款方式, the fields scrolled down to it, as by Tab.
 void type_a_sale(Desk& desk, const QString& buyer, const QString& unit, const QString& method) {
@@ -1833,7 +1853,7 @@ void take_receipt(Desk& desk, const std::string& what) {
 // The dividers of 财务收款 above 付款事件 and across it stand where they stood through a receipt taken, and 收据收款
 // with them, for a sale with some paid and for one with nothing paid yet, whose figures the receipt makes wider: the
 // cashier moves them with the mouse alone. The one below moves only to show the receipt just taken, from the rows of
-// 付款事件 that it does not fill.
+// 付款事件 that it does not fill, or down by less than a row where 收款记录 would else show one cut.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_through_a_receipt, Engine::sqlite) {
     // The cashier's book of receipts, taken over by the super user at the desk.
     sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
@@ -1869,9 +1889,14 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_dividers_stand_t
         EXPECT_EQ(after[1], before[1]) << sale;
         EXPECT_EQ(place_in_window(desk.control<QWidget>("cb_1")), take) << sale;
         if (after[0] != before[0]) {
+            // It grows to show the receipts, or gives up less than a row where it would else cut one.
             const DataWindow& receipts = desk.grid("dw_5");
-            EXPECT_GT(after[0].section(' ', 2, 2).toInt(), before[0].section(' ', 2, 2).toInt()) << sale;
-            EXPECT_EQ(rows_in_sight(receipts), std::min(receipts.row_count(), 5)) << sale;
+            const int grown = after[0].section(' ', 2, 2).toInt() - before[0].section(' ', 2, 2).toInt();
+            EXPECT_GT(grown, -table_of(receipts)->line_height()) << sale;
+            EXPECT_EQ(rows_not_whole(receipts), QStringList()) << sale;
+            if (grown > 0) {
+                EXPECT_EQ(rows_in_sight(receipts), std::min(receipts.row_count(), 5)) << sale;
+            }
         }
     }
     desk.close();
@@ -2650,6 +2675,86 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_line_below_comes_into_sig
     EXPECT_TRUE(in_sight_of_its_area(desk.grid("dw_2"), "fds_lxdh")) << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
+// In 财务收款 with 销售 chosen, finds by its unit alone the first sale of four lines owed with `receipts` receipts.
+void find_sale_of_four_lines(Desk& desk, int receipts) {
+    const QString unit = sqlca
+                             .value(R"(select z.fds_fjh from tb_xs_xsdjb x join tb_zl_fczlb z on z.fds_fcbm = x.fds_fcbm
+                                  where (select count(*) from tb_xs_fksjb f where f.fds_djbh = x.fds_xsdjh) = 4
+                                    and (select count(*) from tb_cw_skzd r where r.fds_djbh = x.fds_xsdjh) = ?
+                                    and (select count(*) from tb_xs_xsdjb y where y.fds_fcbm in
+                                         (select w.fds_fcbm from tb_zl_fczlb w where w.fds_fjh = z.fds_fjh)) = 1
+                                  order by x.fds_xsdjh limit 1)"_sql(receipts))
+                             .text();
+    ASSERT_FALSE(unit.isEmpty()) << "the sample office lacks a sale of four lines with " << receipts << " receipts";
+    desk.fill("uo_6", unit);
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << unit.toStdString();
+    ASSERT_EQ(desk.grid("dw_5").row_count(), receipts) << unit.toStdString();
+}
+
+// 财务收款 with three receipts of a sale, then a fourth taken, then one of them refunded: 收款记录 shows whole rows at
+// each, the newest receipt among them, and no blank below a row scrolled out of sight.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipts_show_whole_rows_through_a_receipt_and_a_refund,
+           Engine::sqlite) {
+    sqlca.execute("update tb_cw_sjglb set fds_lyr = ?"_sql(super_user_code));
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    ASSERT_NO_FATAL_FAILURE(find_sale_of_four_lines(desk, 3));
+    const DataWindow& receipts = desk.grid("dw_5");
+    const auto settled = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+    EXPECT_EQ(rows_not_whole(receipts), QStringList()) << "found, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.double_click("dw_2", first_line_owing(desk.grid("dw_2")), "fdn_sqje");
+    ASSERT_NO_FATAL_FAILURE(take_receipt(desk, "a fourth receipt"));
+    settled();
+    ASSERT_EQ(receipts.row_count(), 4);
+    EXPECT_EQ(rows_not_whole(receipts), QStringList())
+        << "after a receipt, " << panes_and_cursor(*desk.window()).toStdString();
+    desk.select("dw_5", 1);
+    desk.click("退款处理");
+    ASSERT_EQ(desk.window_class(), "w_cw_tklr");
+    desk.fill("uo_2", f_getsysdate().toString(Qt::ISODate));
+    desk.click("确定");
+    ASSERT_EQ(desk.window_class(), "w_cw_cwsk");
+    settled();
+    EXPECT_EQ(rows_not_whole(receipts), QStringList())
+        << receipts.row_count() << " after a refund, current " << receipts.current().number() << " top "
+        << table_of(receipts)->line_at(0) << " " << panes_and_cursor(*desk.window()).toStdString();
+    desk.close();
+}
+
+// 财务收款 with every deal found: as the cashier goes by Tab from the search through the list of deals and on, the
+// lists stand where they stood, the deals not growing as the cursor passes through them to spring back as it leaves.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_tab_goes_through_them, Engine::sqlite) {
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_GT(desk.grid("dw_1").row_count(), 5);
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    const auto places = [&] {
+        QStringList at;
+        for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
+            const QRect place = place_in_window(desk.grid(list));
+            at << QString("%1 %2+%3 (%4)")
+                      .arg(list)
+                      .arg(place.y())
+                      .arg(place.height())
+                      .arg(desk.grid(list).row_count());
+        }
+        return at.join(", ");
+    };
+    const QString found = places();
+    bool through_deals = false;
+    for (int presses = 0; presses <= 16 && !(through_deals && !desk.focused().startsWith("dw_1")); ++presses) {
+        desk.press(Qt::Key_Tab);
+        through_deals = through_deals || desk.focused().startsWith("dw_1");
+        EXPECT_EQ(places(), found) << "on " << desk.focused().toStdString() << ", "
+                                   << panes_and_cursor(*desk.window()).toStdString();
+    }
+    EXPECT_TRUE(through_deals);
+    desk.close();
 }
 
 } // namespace

@@ -44,13 +44,15 @@ inline constexpr int gap = 6;
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
-// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first;
-// and where that pane has room for all that it holds and what the key reached is in sight, nothing moves.
+// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
+// A key that reaches what he can work on where it stands moves nothing: a list's current row among more than one of
+// its rows in sight, or anything else in sight in a pane that has room for all that it holds.
 // The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
 // and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
 // opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
 // key. Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a
 // single row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
+class KeepsRows;
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
@@ -113,6 +115,8 @@ private:
     int floor(int pane) const;
     // Its least with its lists keeping no more rows than they hold.
     int held_room(int pane) const;
+    // The one list that `pane` shows outside fields, which it gives up room by; null for none or more than one.
+    const KeepsRows* only_list(int pane) const;
     // How much more than their least the fields of `pane` need to be in sight whole, where they scroll down beside no
     // list of their own.
     int fields_wanting(int pane) const;
@@ -227,6 +231,8 @@ public:
     // Keeps `rows`, and where `asking_no_more`, would have no more room than theirs, so that what stands beside it has
     // the room that it does not fill.
     virtual void keep_rows(int rows, bool asking_no_more) = 0;
+    // The height that its rows show in as it is laid out now; -1 where it does not say.
+    virtual int rows_room() const { return -1; }
 
 protected:
     ~KeepsRows() = default;

@@ -146,6 +146,19 @@ int Splitter::held_room(int pane) const {
     return measured(pane, Squeeze{false, 0, true});
 }
 
+const KeepsRows* Splitter::only_list(int pane) const {
+    const QWidget* part = widget(pane);
+    const KeepsRows* only = nullptr;
+    for (const QWidget* inner : part->findChildren<const QWidget*>())
+        if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
+            list && inner->isVisibleTo(part) && !in_fields(*inner, *part)) {
+            if (only)
+                return nullptr;
+            only = list;
+        }
+    return only;
+}
+
 int Splitter::fields_wanting(int pane) const {
     const QWidget* part = widget(pane);
     int wanting = 0;
@@ -467,6 +480,32 @@ void Splitter::yield_room() {
                 sizes[pane] += std::min(lacking, spare);
                 lent[worked_] = lent[pane] = true;
             }
+        // A pane given less than the rows that its list holds shows whole rows of it: what would cut the last goes
+        // to the nearest pane, above it first, whose rows are all in sight, and is left blank below them there, so
+        // that the same rows held give the same dividers whichever pane is worked in. What the rows have of the
+        // pane is what they have of it as it stands, less what its headings, totals and bars take. Side by side,
+        // a pane's width cuts no row.
+        for (int pane = 0; pane < count() && !across; ++pane) {
+            const KeepsRows* list = only_list(pane);
+            const int row = list ? list->row_height() : 0;
+            const int others = list && list->rows_room() >= 0 ? length(widget(pane)->size()) - list->rows_room() : -1;
+            const int room_of_rows = sizes[pane] - others;
+            const int cut = row > 0 && others >= 0 && !widget(pane)->isHidden() && sizes[pane] > floors[pane] &&
+                                    room_of_rows < list->rows_held() * row
+                                ? room_of_rows % row
+                                : 0;
+            int to = -1;
+            for (int step = 1; cut > 0 && to < 0 && (pane - step >= 0 || pane + step < count()); ++step)
+                for (const int near : {pane - step, pane + step})
+                    if (to < 0 && near >= 0 && near < count() && !widget(near)->isHidden() && sizes[near] > 0 &&
+                        floors[near] > 0 && sizes[near] >= owed[near])
+                        to = near;
+            if (to >= 0) {
+                sizes[pane] -= cut;
+                sizes[to] += cut;
+                lent[pane] = lent[to] = true;
+            }
+        }
         // The pane that shows where the program put the cursor has the room that shows it, from those that yield as
         // far as each keeps the least that it is left open with, and then from the first of the others, whose fields
         // scroll down in what is left them.

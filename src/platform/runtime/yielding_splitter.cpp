@@ -116,13 +116,20 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         if (by_mouse)
             return work_in_after_click(pane);
         clicked_ = nullptr;
-        bool in_list = false;
-        for (const QWidget* inner = now; inner && inner != pane; inner = inner->parentWidget())
-            in_list = in_list || dynamic_cast<const KeepsRows*>(inner);
-        // A key onto no list of a pane that shows all that it holds, onto what is in sight there, as Tab along the
-        // search above a list or on to 退款处理 below the receipts, is no move into it: what the operator reaches
-        // for stands where he saw it, and so does what is beside it.
-        if (!in_list && shows_all(index) && pane->rect().contains(QRect(now->mapTo(pane, QPoint()), now->size())))
+        const QWidget* list = now;
+        while (list != pane && !dynamic_cast<const KeepsRows*>(list))
+            list = list->parentWidget();
+        const auto* rows = list != pane ? dynamic_cast<const KeepsRows*>(list) : nullptr;
+        const bool in_list = rows;
+        // A key that reaches what the operator can work on where it stands moves no pane, as a click does: in a list,
+        // its current row among more than one in sight, as Tab through the deals of 财务收款; elsewhere, the control in
+        // a pane with room for all that it holds, as Tab along the search above a list or on to 退款处理 below the
+        // receipts. What he reaches for stands where he saw it, and so does what is beside it.
+        const QWidget& showing = in_list ? *list : *now;
+        const QRect reached = in_list ? list->inputMethodQuery(Qt::ImCursorRectangle).toRect() : now->rect();
+        if ((in_list ? rows->rows_shown() > 1 : shows_all(index)) && !reached.isEmpty() &&
+            showing.rect().contains(reached) &&
+            pane->rect().contains(QRect(showing.mapTo(pane, reached.topLeft()), reached.size())))
             return;
         if (would_take_room(index))
             QMetaObject::invokeMethod(

@@ -51,6 +51,7 @@ public:
     int rows_held() const override;
     // A row counts where more than half of it is in sight, its text readable.
     int rows_shown() const override { return (cells_->height() + line_height_ / 2) / line_height_; }
+    int rows_room() const override { return cells_->height(); }
     int rows_kept() const override { return rows_kept_; }
     bool asks_no_more() const override { return asking_no_more_; }
     void keep_rows(int rows, bool asking_no_more) override;
