@@ -2856,3 +2856,22 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_panes_stand_as_the_cashie
     EXPECT_EQ(room_kept_empty(*desk.window()), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
     desk.close();
 }
+
+// 房源检索 on a page too short for its wishes and five rows of the units found below them, as at 1.25, shows 待售房源
+// in whole rows, the part of a row left over going to the wishes, which hold no list, where it showed 4.6 rows (114
+// px for rows of 25) with the fifth cut.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_units_for_sale_show_whole_rows, Engine::sqlite) {
+    sample::Opener opener;
+    desk.open("w_xs_fyjs", opener.parameter_for("w_xs_fyjs"));
+    ASSERT_EQ(desk.window_class(), "w_xs_fyjs");
+    desk.click("查找");
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    const DataWindow& units = desk.grid("dw_1");
+    ASSERT_GT(units.row_count(), 5);
+    // Where it shows five rows or more, the page is not short for them.
+    if (rows_in_sight(units) < 5) {
+        EXPECT_EQ(rows_not_whole(units), QStringList()) << panes_and_cursor(*desk.window()).toStdString();
+        EXPECT_GE(rows_in_sight(units), 1);
+    }
+    desk.close();
+}

@@ -243,7 +243,8 @@ void Splitter::yield_room() {
                 lent[worked_] = lent[pane] = true;
             }
         // A pane given less than the rows that its list holds shows whole rows of it: what would cut the last goes
-        // to the nearest pane, above it first, whose rows are all in sight, and is left blank below them there, so
+        // to the nearest pane, above it first, whose rows are all in sight or that holds no list, as the wishes above
+        // 房源检索's units, and is left blank below them there, so
         // that the same rows held give the same dividers whichever pane is worked in. What the rows have of the
         // pane is what they have of it as it stands, less what its headings, totals and bars take. Side by side,
         // a pane's width cuts no row.
@@ -260,7 +261,7 @@ void Splitter::yield_room() {
             for (int step = 1; cut > 0 && to < 0 && (pane - step >= 0 || pane + step < count()); ++step)
                 for (const int near : {pane - step, pane + step})
                     if (to < 0 && near >= 0 && near < count() && !widget(near)->isHidden() && sizes[near] > 0 &&
-                        floors[near] > 0 && sizes[near] >= owed[near])
+                        sizes[near] >= owed[near])
                         to = near;
             if (to >= 0) {
                 sizes[pane] -= cut;
