@@ -7,6 +7,8 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QTest>
+
 namespace {
 
 class Questionnaires : public SalesOffice {
@@ -167,6 +169,37 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
     EXPECT_EQ(rows("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), (std::vector<Values>{{topic + "001"}}));
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjdab where fdb_scbs = 1"_sql), 2);
     EXPECT_EQ(desk.column("dw_3", "fds_danr"), QStringList{"请填写"});
+}
+
+// The keys of the questions' buttons and of the answers' each press their own button from a field of either list, as
+// F1 says, where the two 增加 bore Alt+A and the two 删除 Alt+D, and the key only moved the cursor between them.
+DB_TEST_F(Questionnaires, each_key_of_the_questions_and_the_answers_presses_its_own_button) {
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+    desk.click("cb_1");
+    ASSERT_EQ(desk.grid("dw_2").row_count(), 1);
+    ASSERT_EQ(desk.grid("dw_3").row_count(), 1);
+    const auto press_in = [&](const char* list, Qt::Key key) {
+        desk.run([&] { desk.control<QWidget>(list).setFocus(Qt::TabFocusReason); });
+        desk.press(key, Qt::AltModifier);
+        desk.run([] { QTest::qWait(250); });
+    };
+    press_in("dw_3", Qt::Key_A);
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 2);
+    press_in("dw_2", Qt::Key_N);
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 2);
+    press_in("dw_2", Qt::Key_L);
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 1);
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 2);
+
+    desk.press(Qt::Key_F1);
+    ASSERT_EQ(desk.window_class(), "w_help");
+    EXPECT_THAT(desk.text("mle_page").toStdString(),
+                testing::AllOf(testing::HasSubstr("Alt+A"), testing::HasSubstr("Alt+D"), testing::HasSubstr("Alt+N"),
+                               testing::HasSubstr("Alt+L")));
+    desk.close();
 }
 
 DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {

@@ -74,13 +74,13 @@ bool remove_intention(const QString& code) {
     return true;
 }
 
-void pick_units_of_interest(DataWindow& units, const QString& customer) {
+void pick_units_of_interest(DataWindow& units, const QString& customer, const QString& project) {
     if (customer.isEmpty())
         return;
     const Sql offered = R"(
         fdb_scbs = 0 and fds_fczt = ? and fds_fcbm not in (select n.fds_fcbm from tb_xs_lfyxmxb n where n.fds_khbm = ?)
     )"_sql(unit_state::for_sale, customer);
-    open_window("w_kh_yxfyjs", InterestSearch{.noted = &units, .offered = offered});
+    open_window("w_kh_yxfyjs", InterestSearch{.noted = &units, .offered = offered, .project = project});
 }
 
 bool ue_setyxfc(DataWindow& units, const QString& as_fcbm) {

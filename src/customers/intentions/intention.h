@@ -18,9 +18,9 @@ QString store_intention(DataStore& form, const QString& customer, const QString&
 // that no reservation holds. False when it stays.
 bool remove_intention(const QString& code);
 
-// Opens the unit search on the units for sale that the customer has not noted yet; its picks go to `units`.
-// Does nothing without a customer.
-void pick_units_of_interest(DataWindow& units, const QString& customer);
+// Opens the unit search on the units for sale that the customer has not noted yet; its picks go to `units`. It starts
+// from `project`, the deal's, as the pick of a deal's unit does. Does nothing without a customer.
+void pick_units_of_interest(DataWindow& units, const QString& customer, const QString& project = {});
 // Adds a picked unit at the end. False, once the operator has been told, when the list has it already.
 bool ue_setyxfc(DataWindow& units, const QString& as_fcbm);
 // Asks, and removes the current unit.

@@ -8,7 +8,8 @@ class w_kh_yxfyjs final : public UnitFinder {
 public:
     using Parameter = InterestSearch;
 
-    explicit w_kh_yxfyjs(const InterestSearch& search) : UnitFinder(search.offered), noted(search.noted) {}
+    explicit w_kh_yxfyjs(const InterestSearch& search)
+        : UnitFinder(search.offered, search.project), noted(search.noted) {}
 
 private:
     Sql searched_projects() const override { return gs_sqxm("fds_xmbm"_sql); }

@@ -8,4 +8,6 @@ struct InterestSearch {
     DataWindow* noted = nullptr;
     // The units that may be chosen.
     Sql offered;
+    // The project that it starts from, that of the opener's deal if it has one.
+    QString project;
 };

@@ -166,8 +166,8 @@ private:
     DataWindow* answers = grid("dw_3", "d_kh_wjdab_sheet");
     uo_c_basebutton* add_question = button("cb_1", "增加(&A)", [this] { cb_1_clicked(); });
     uo_c_basebutton* drop_question = button("cb_2", "删除(&D)", [this] { cb_2_clicked(); });
-    uo_c_basebutton* add_answer = button("cb_3", "增加(&A)", [this] { cb_3_clicked(); });
-    uo_c_basebutton* drop_answer = button("cb_4", "删除(&D)", [this] { cb_4_clicked(); });
+    uo_c_basebutton* add_answer = button("cb_3", "增加(&N)", [this] { cb_3_clicked(); });
+    uo_c_basebutton* drop_answer = button("cb_4", "删除(&L)", [this] { cb_4_clicked(); });
     uo_c_basebutton* analysis =
         named("cb_5", new uo_c_basebutton(
                           "问卷分析", "report.ICO", [] { open_window("w_kh_khwjfx"); }, "030411"));

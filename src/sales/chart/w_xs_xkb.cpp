@@ -21,7 +21,7 @@ public:
         lay_out(Column{Flow{Row{"项目：", project}, Row{"物业类型：", property_type}, Row{"大楼：", building}, stretch,
                             command("cb_3", "刷新(&R)", "Find02.ico", {}, [this] { ue_action_refresh(); }),
                             command("cb_2", "重绘(&H)", "edit2.ico", "020311", [this] { wf_create(); }),
-                            command("cb_4", "导出(&E)", "export.ICO", export_right, [this] { ue_action_export(); }),
+                            command("cb_4", "导出(&X)", "export.ICO", export_right, [this] { ue_action_export(); }),
                             command("cb_7", "打印(&P)", "print.ico", export_right, [this] { ue_action_print(); }),
                             command("cb_5", "自定义", "fhsc.ico", "020312",
                                     [this] { open_window("w_xs_xkbzdy", project->is_bm()); }),

@@ -179,7 +179,7 @@ private:
 
     void note_units() {
         if (may_note_units())
-            pick_units_of_interest(*units, buyer("fds_khbm"));
+            pick_units_of_interest(*units, buyer("fds_khbm"), reservation->get("fds_xmbm").text());
     }
 
     void offer_units_menu() {

@@ -18,6 +18,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -756,6 +757,32 @@ DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_w
         desk.click(command);
         desk.see("你没有此项操作权限，请与系统管理员联系！");
     }
+}
+
+// Each of the commands' keys presses its own command from a field, as F1 says: 导出 by Alt+X and 退出 by Alt+E, where
+// both bore Alt+E and the key only moved the cursor between them.
+DB_TEST_F(SalesChart, each_command_key_presses_its_own_command_from_a_field) {
+    show_building();
+    desk.run([this] { desk.control<QWidget>("ddlb_3").setFocus(Qt::TabFocusReason); });
+    desk.will_choose_file(desk.file("chart.xls"));
+    desk.press(Qt::Key_X, Qt::AltModifier);
+    desk.run([] { QTest::qWait(250); });
+    EXPECT_TRUE(QFileInfo::exists(desk.file("chart.xls")));
+
+    desk.press(Qt::Key_F1);
+    ASSERT_EQ(desk.window_class(), "w_help");
+    const QStringList lines = desk.text("mle_page").split('\n');
+    const auto by_keys = std::ranges::find_if(lines, [](const QString& line) { return line.contains("Alt+X"); });
+    ASSERT_NE(by_keys, lines.end());
+    for (const char* said : {"Alt+R 刷新", "Alt+H 重绘", "Alt+X 导出", "Alt+P 打印", "Alt+E 退出"})
+        EXPECT_THAT(by_keys->toStdString(), HasSubstr(said));
+    desk.close();
+
+    ASSERT_EQ(desk.window_class(), "w_xs_xkb");
+    desk.run([this] { desk.control<QWidget>("ddlb_2").setFocus(Qt::TabFocusReason); });
+    desk.press(Qt::Key_E, Qt::AltModifier);
+    desk.run([] { QTest::qWait(250); });
+    EXPECT_NE(desk.window_class(), "w_xs_xkb");
 }
 
 DB_TEST_F(SalesChart, the_stored_charts_of_granted_projects_are_flagged) {

@@ -83,6 +83,21 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     EXPECT_THAT(find(""), testing::SizeIs(1));
 }
 
+// The search for a reservation's units of interest starts from the reservation's project, that of its subscription
+// item, as the pick of its unit does, where it started with 项目 empty for an operator of two projects.
+DB_TEST_F(UnitPick, the_units_of_interest_of_a_reservation_start_from_its_project) {
+    add_reservation(add_customer("张三"), "", {{"fds_xsybm", salesperson}});
+    sit_down(super_user_code);
+    desk.open("w_xs_yydj");
+    desk.click("查找");
+    desk.click("修改");
+    desk.click("选房");
+    ASSERT_EQ(desk.window_class(), "w_kh_yxfyjs");
+    EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
+    EXPECT_THAT(find("201"), ElementsAre("1-201"));
+    desk.close();
+}
+
 // A search by Alt+F leaves the cursor on the first unit found, ↓ goes down the list and Enter takes the unit marked, as
 // F1 says; Tab and Shift+Tab go through every control in the order in which the window shows them, the list below
 // the buttons last, and ↓ on a button stays on it, as Enter then does what it says.
