@@ -2875,3 +2875,23 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_units_for_sale_show_whole
     }
     desk.close();
 }
+
+// The salesperson who picks in 销售登记's sales found a sale whose schedule holds four lines reads whole rows of the
+// sales, where at 1.25 the sales showed five rows and 7 px of a sixth: the part of a row that the
+// schedule would cut went to the sales, taken for a list whose rows are all in sight though it holds more.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_sale_picked_leaves_no_row_of_the_sales_cut, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    const DataWindow& sales = desk.grid("dw_1");
+    const DataWindow& schedule = desk.grid("dw_5");
+    ASSERT_GT(sales.row_count(), 5);
+    int row = 1;
+    for (desk.select("dw_1", row); schedule.row_count() != 4 && row < sales.row_count();)
+        desk.select("dw_1", ++row);
+    ASSERT_EQ(schedule.row_count(), 4) << "the sample office lacks a sale of four lines";
+    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+    const std::string panes = panes_and_cursor(*desk.window()).toStdString();
+    EXPECT_EQ(rows_not_whole(sales), QStringList()) << "row " << row << ": " << panes;
+    EXPECT_GE(rows_in_sight(sales), 1) << panes;
+    desk.close();
+}

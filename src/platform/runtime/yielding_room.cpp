@@ -244,10 +244,25 @@ void Splitter::yield_room() {
             }
         // A pane given less than the rows that its list holds shows whole rows of it: what would cut the last goes
         // to the nearest pane, above it first, whose rows are all in sight or that holds no list, as the wishes above
-        // 房源检索's units, and is left blank below them there, so
+        // 房源检索's units, and is left blank below them there, or, failing one, that lacks the room of its rows and
+        // holds no list alone whose rows it would cut, as 付款事件's lines side by side above 收款记录, so
         // that the same rows held give the same dividers whichever pane is worked in. What the rows have of the
         // pane is what they have of it as it stands, less what its headings, totals and bars take. Side by side,
-        // a pane's width cuts no row.
+        // a pane's width cuts no row. A list that holds as many rows as its least may hold more than its room shows,
+        // as the sales that a search finds: its rows are not all in sight.
+        const auto all_in_sight = [&](int near) {
+            if (sizes[near] < owed[near])
+                return false;
+            for (const QWidget* inner : widget(near)->findChildren<const QWidget*>())
+                if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
+                    list && inner->isVisibleTo(widget(near)) && list->rows_held() >= list->least_rows())
+                    return false;
+            return true;
+        };
+        const auto takes_part = [&](int near, bool lacking) {
+            return near >= 0 && near < count() && !widget(near)->isHidden() && sizes[near] > 0 &&
+                   (lacking ? sizes[near] < owed[near] && !only_list(near) : all_in_sight(near));
+        };
         for (int pane = 0; pane < count() && !across; ++pane) {
             const KeepsRows* list = only_list(pane);
             const int row = list ? list->row_height() : 0;
@@ -258,11 +273,11 @@ void Splitter::yield_room() {
                                 ? room_of_rows % row
                                 : 0;
             int to = -1;
-            for (int step = 1; cut > 0 && to < 0 && (pane - step >= 0 || pane + step < count()); ++step)
-                for (const int near : {pane - step, pane + step})
-                    if (to < 0 && near >= 0 && near < count() && !widget(near)->isHidden() && sizes[near] > 0 &&
-                        sizes[near] >= owed[near])
-                        to = near;
+            for (const bool lacking : {false, true})
+                for (int step = 1; cut > 0 && to < 0 && (pane - step >= 0 || pane + step < count()); ++step)
+                    for (const int near : {pane - step, pane + step})
+                        if (to < 0 && takes_part(near, lacking))
+                            to = near;
             if (to >= 0) {
                 sizes[pane] -= cut;
                 sizes[to] += cut;
