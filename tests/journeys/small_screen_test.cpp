@@ -2230,8 +2230,9 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_gives_the_rows_that_it
 
 // Where the fields of the part worked in scroll, whether each pane has its least (at 1) or the others yield to it (at
 // 1.25), a list that holds fewer than five rows keeps the room of those that it holds, one at least, and has its rows
-// back as it fills again: 预约登记 as it opens (at 1),
-// while a reservation is typed and once it is saved, and 销售登记 as it opens, after a search, in 修改 and after 新增.
+// back as it fills again: 预约登记 as it opens (at 1), after a search, where its units intended give their rows to
+// the reservation picked, while a reservation is typed and once it is saved, and 销售登记 as it opens, after a
+// search, in 修改 and after 新增.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
            a_list_keeps_no_room_for_rows_that_it_does_not_hold_where_fields_scroll, Engine::sqlite) {
     // At 1.25 the windows open with the keyboard in the search row, the list below it the part worked in.
@@ -2245,6 +2246,13 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen,
     };
     desk.open("w_xs_yydj");
     expect_room_given("预约登记 opened");
+    // The reservations found, the part worked in, and one picked with no unit intended yet.
+    desk.click("查找");
+    expect_room_given("预约登记 查找");
+    desk.select("dw_6", 2);
+    expect_room_given("预约登记 picked");
+    desk.close();
+    desk.open("w_xs_yydj");
     desk.click("新增");
     desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", "预约客户"}});
     desk.fill("dw_2", {{"fds_rgxmbm", "滨江花园认购"}, {"fds_yybh", "K9"}, {"fds_xsybm", "王芳"}});

@@ -224,9 +224,11 @@ void Splitter::squeeze_into(int pane, int room, bool lent) {
     const bool down = orientation() == Qt::Vertical;
     // Giving way to the list that shows where the program put the cursor, as a save does, a list gives up the rows
     // that it does not fill first, then the fields scroll, and then the lists give up the rows that they fill, so that
-    // the fields of the record just saved stay in sight before the room of a list that holds nothing.
+    // the fields of the record just saved stay in sight before the room of a list that holds nothing; and so does a
+    // pane that yields to the one worked in, so that the record picked there shows its fields before blank rows, as
+    // 预约登记's reservation above the units that it intends, none yet.
     const bool short_of_room = down && room < least(pane);
-    squeezed.to_held = short_of_room && (pane == giving_ || lent);
+    squeezed.to_held = short_of_room && (pane == giving_ || lent || yields(pane));
     if (short_of_room && measured(pane, squeezed) > room) {
         squeezed.giving = true;
         for (int rows = 5; rows >= 1 && measured(pane, Squeeze{true, squeezed.rows, squeezed.to_held}) > room; --rows)
