@@ -1,11 +1,10 @@
-#include "platform/runtime/kept.h"
 #include "platform/runtime/layout_widgets.h"
-#include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
 #include "platform/views/form/field_face.h"
 #include "platform/views/form/form_grid.h"
+#include "platform/views/form/form_text.h"
 #include "platform/views/form/spot.h"
 #include "platform/views/ground.h"
 #include "platform/views/measure.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QToolTip>
-#include <QtMath>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -29,9 +27,6 @@
 namespace {
 
 using Kind = FormItem::Kind;
-
-// The captions and headings kept as pictures on the form's ground.
-const kept::Kind form_text("form text");
 
 // The definition's own layout, or its labelled columns so many to a row, with a long text on a row of its own.
 std::vector<FormRow> layout_of(const Definition& definition) {
@@ -52,21 +47,6 @@ std::vector<FormRow> layout_of(const Definition& definition) {
     }
     return rows;
 }
-
-QFont bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-// A text that the form paints: a field's label or suffix, a text of the layout, or a section's title.
-struct Text {
-    Spot* spot;
-    QString text;
-    bool starred = false;
-    bool heading = false;
-    int indent = 0;
-    int above = 0;
-};
 
 // The current row as labelled fields in aligned columns. The fields are painted, and each gets an editor of its own
 // when the cursor first comes to it; only the one that the cursor is in, or that holds typed text, shows its editor.
@@ -260,9 +240,9 @@ protected:
         quietly([&] {
             QPainter painter(this);
             const std::optional<Ground> ground = ground_of(*this);
-            for (const Text& text : texts_)
+            for (const FormText& text : texts_)
                 if (text.spot->shown() && text.spot->place().intersects(event->rect()))
-                    paint_text(painter, text, ground);
+                    paint_text(painter, text, ground, *this, sized_in_);
             for (const Field& field : fields_)
                 if (field.spot->shown() && !(field.editor && field.editor->widget()->isVisible()) &&
                     field.spot->place().intersects(event->rect()))
@@ -349,7 +329,7 @@ private:
         QString column;
         Editor::Kind kind;
         Spot* spot;
-        Text *caption, *suffix;
+        FormText *caption, *suffix;
         QString visible;
         // Those that its radio buttons were made for.
         std::vector<std::pair<Value, QString>> values;
@@ -362,7 +342,7 @@ private:
     struct Extra {
         FormItem item;
         QPushButton* button = nullptr;
-        Text* text = nullptr;
+        FormText* text = nullptr;
         const Field* beside;
         // The column of the field that it stands beside, which Tab visits just before it.
         QString after;
@@ -383,12 +363,12 @@ private:
     // Each place is two columns of the grid: the label's, and the editor's with what is attached to it.
     void add_row(const FormRow& row, int line) {
         if (row.items.empty()) {
-            Text& heading = add_text(Qt::Alignment());
+            FormText& heading = add_text(Qt::Alignment());
             heading.heading = true;
             heading.above = line == 0 ? 0 : 4;
             set_text(heading, row.section);
-            heading.spot->set_size({.hint = heading_size(heading),
-                                    .least = heading_size(heading),
+            heading.spot->set_size({.hint = heading_size(heading, *this),
+                                    .least = heading_size(heading, *this),
                                     .policy = {QSizePolicy::Preferred, QSizePolicy::Fixed}});
             return grid_->add_whole_row(line, heading.spot);
         }
@@ -446,93 +426,26 @@ private:
         }
     }
 
-    Text& add_text(Qt::Alignment alignment, int indent = 0) {
-        Text& text = texts_.emplace_back(Text{.spot = new Spot(*this, alignment), .indent = indent});
-        const QSize size = text_size(text);
+    FormText& add_text(Qt::Alignment alignment, int indent = 0) {
+        FormText& text = texts_.emplace_back(FormText{.spot = new Spot(*this, alignment), .indent = indent});
+        const QSize size = text_size(text, *this);
         text.spot->set_size({.hint = size, .least = size});
         return text;
     }
 
-    // The size of a label with that text, as the form's own font sets it.
-    QSize text_size(const Text& text) const {
-        // An empty label keeps the room of a character, as Qt's does.
-        QSize size = text.text.isEmpty() ? QSize(fontMetrics().averageCharWidth(), fontMetrics().height())
-                                         : measured(*this, text.text);
-        // The star and the text are set as one line, as a label of rich text sets them.
-        if (text.starred)
-            size.setWidth(qCeil(QFontMetricsF(font()).horizontalAdvance("*" + text.text)));
-        return {size.width() + text.indent, std::max(size.height(), line_height(this))};
-    }
-
-    QSize heading_size(const Text& text) const {
-        const QFontMetrics metrics(bold(font()));
-        return {metrics.horizontalAdvance(text.text), metrics.height() + text.above};
-    }
-
     // Whether its room changed.
-    bool set_text(Text& text, const QString& shown, bool starred = false) {
+    bool set_text(FormText& text, const QString& shown, bool starred = false) {
         starred = starred && !shown.isEmpty();
         if (shown == text.text && starred == text.starred)
             return false;
         text.text = shown;
         text.starred = starred;
         if (!text.heading) {
-            const QSize size = text_size(text);
+            const QSize size = text_size(text, *this);
             text.spot->set_size({.hint = size, .least = size});
         }
         update(text.spot->place());
         return true;
-    }
-
-    // Each text is kept as a picture on the form's ground, where that is sure and the text keeps within its place:
-    // laying down its letters is most of what painting it costs, and a window paints the same texts each time it
-    // opens. The 38 texts of the sales register take 2.45 M instructions drawn, and 1.1 M laid down from kept pictures
-    // (`window_open` in docs/speed.md).
-    void paint_text(QPainter& painter, const Text& text, const std::optional<Ground>& ground) const {
-        // A check box's label is its own.
-        if (text.text.isEmpty() && !text.heading)
-            return;
-        painter.setFont(text.heading ? bold(font()) : font());
-        painter.setPen(text.heading ? look::accent : palette().color(QPalette::WindowText));
-        const auto paint = [&](QPainter& onto) { draw_text(onto, text); };
-        if (!ground || (ground->within && !ground->within->contains(text.spot->place())) ||
-            !look::moves_by_whole_pixels(painter) || !keeps_within(painter, text))
-            return paint(painter);
-        kept::paint(painter, text.spot->place(), ground->colour,
-                    {form_text, {text.heading, text.starred, text.indent, text.above}, {text.text}}, paint);
-    }
-
-    // Whether all that the text draws lies within its place: a place made too small, a letter that reaches out of its
-    // advance, or a heading's rule that would start beyond its end, would have it paint outside.
-    bool keeps_within(const QPainter& painter, const Text& text) const {
-        if (text.text.isEmpty())
-            return true;
-        // The room that it asked for is what it needs, while the font is the one that it was measured in.
-        const QSize needed = text.spot->sizeHint() + QSize(text.heading ? 8 : 0, 0);
-        const QRect place = text.spot->place();
-        const QFontMetrics metrics = painter.fontMetrics();
-        return font() == sized_in_ && needed.width() <= place.width() && needed.height() <= place.height() &&
-               metrics.leftBearing(text.starred ? u'*' : text.text.front()) >= -text.indent &&
-               metrics.rightBearing(text.text.back()) >= 0;
-    }
-
-    void draw_text(QPainter& painter, const Text& text) const {
-        QRect room = text.spot->place().adjusted(text.indent, text.above, 0, 0);
-        if (text.heading) {
-            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
-            const int start = room.left() + painter.fontMetrics().horizontalAdvance(text.text) + 8;
-            painter.fillRect(start, room.center().y() + 1, text.spot->place().right() + 1 - start, 1, look::line);
-            return;
-        }
-        const QPen ink = painter.pen();
-        QRectF rest = room;
-        if (text.starred) {
-            painter.setPen(QColor(0xc8, 0x32, 0x32));
-            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, "*");
-            rest.setLeft(rest.left() + QFontMetricsF(painter.font()).horizontalAdvance(u'*'));
-        }
-        painter.setPen(ink);
-        painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
     }
 
     Spot::Size room_of(const ColumnDef& column) const {
@@ -750,7 +663,7 @@ private:
     FormGrid* grid_;
     int across_ = 1;
     // Each stays where it is made: the spots and the fields point to the texts.
-    std::deque<Text> texts_;
+    std::deque<FormText> texts_;
     std::deque<Field> fields_;
     std::vector<Extra> extras_;
     // The part of an editor that a press went on to, which is to have the rest of it.
