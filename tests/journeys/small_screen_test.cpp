@@ -2733,36 +2733,45 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipts_show_whole_rows_
     desk.close();
 }
 
-// 财务收款 with every deal found: as the cashier goes by Tab from the search through the list of deals and on, the
-// lists stand where they stood, the deals not growing as the cursor passes through them to spring back as it leaves.
+// 财务收款 with every deal found, or one deal of two lines owed and no receipt found alone: as the cashier goes by Tab
+// from the search through the list of deals and on, the lists stand where they stood, the deals not growing as the
+// cursor passes through them to spring back as it leaves, nor 付款事件 giving its blank rows to 收款记录 as the cursor
+// comes to the one deal, which moved 收款记录 120 px up at 1.25.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_tab_goes_through_them, Engine::sqlite) {
-    desk.open("w_cw_cwsk");
-    desk.click("销售");
-    desk.press(Qt::Key_F, Qt::AltModifier);
-    ASSERT_GT(desk.grid("dw_1").row_count(), 5);
-    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-    const auto places = [&] {
-        QStringList at;
-        for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
-            const QRect place = place_in_window(desk.grid(list));
-            at << QString("%1 %2+%3 (%4)")
-                      .arg(list)
-                      .arg(place.y())
-                      .arg(place.height())
-                      .arg(desk.grid(list).row_count());
+    for (const bool alone : {false, true}) {
+        open_the_cashier_on_sales(desk);
+        if (alone) {
+            const QString unit = find_sale_alone(desk, 2, 0);
+            ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << "the sample office lacks a sale of two lines found alone";
+            ASSERT_EQ(desk.grid("dw_2").row_count(), 2) << unit.toStdString();
+        } else {
+            desk.press(Qt::Key_F, Qt::AltModifier);
+            ASSERT_GT(desk.grid("dw_1").row_count(), 5);
         }
-        return at.join(", ");
-    };
-    const QString found = places();
-    bool through_deals = false;
-    for (int presses = 0; presses <= 16 && !(through_deals && !desk.focused().startsWith("dw_1")); ++presses) {
-        desk.press(Qt::Key_Tab);
-        through_deals = through_deals || desk.focused().startsWith("dw_1");
-        EXPECT_EQ(places(), found) << "on " << desk.focused().toStdString() << ", "
-                                   << panes_and_cursor(*desk.window()).toStdString();
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        const auto places = [&] {
+            QStringList at;
+            for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
+                const QRect place = place_in_window(desk.grid(list));
+                at << QString("%1 %2+%3 (%4)")
+                          .arg(list)
+                          .arg(place.y())
+                          .arg(place.height())
+                          .arg(desk.grid(list).row_count());
+            }
+            return at.join(", ");
+        };
+        const QString found = places();
+        bool through_deals = false;
+        for (int presses = 0; presses <= 16 && !(through_deals && !desk.focused().startsWith("dw_1")); ++presses) {
+            desk.press(Qt::Key_Tab);
+            through_deals = through_deals || desk.focused().startsWith("dw_1");
+            EXPECT_EQ(places(), found) << "on " << desk.focused().toStdString() << ", "
+                                       << panes_and_cursor(*desk.window()).toStdString();
+        }
+        EXPECT_TRUE(through_deals);
+        desk.close();
     }
-    EXPECT_TRUE(through_deals);
-    desk.close();
 }
 
 } // namespace
