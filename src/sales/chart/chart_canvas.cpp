@@ -133,6 +133,12 @@ QRect ChartCanvas::rect_of(int spot) const {
     return spot == title_spot ? frame_.title : cell_rect(spot / layout_->columns, spot % layout_->columns);
 }
 
+QVariant ChartCanvas::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImCursorRectangle || !layout_ || selected_ < 0)
+        return QAbstractScrollArea::inputMethodQuery(query);
+    return rect_of(selected_).translated(viewport()->pos());
+}
+
 QRect ChartCanvas::cells_in_sight() const {
     const QRect sight = frame_.body.translated(-cell_rect(0, 0).topLeft());
     const auto cell_of = [this](QPoint at) {

@@ -13,6 +13,8 @@
 #include "support/desk/recording_device.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -449,7 +451,13 @@ DB_TEST_F(SalesChart, one_who_comes_by_tab_walks_the_units_from_the_first_and_op
         desk.press(Qt::Key_Down);
     desk.press(Qt::Key_Left);
     ASSERT_EQ(canvas().selected(), room_101);
+    desk.run([] { QCursor::setPos(0, 0); });
     desk.press(Qt::Key_Menu);
+    // Below the unit, not where the pointer was left.
+    const QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QRect unit = canvas().rect_of(room_101);
+    EXPECT_EQ(menu->pos(), canvas().viewport()->mapToGlobal(unit.bottomLeft()));
     desk.choose("房产资料查看  ");
     EXPECT_EQ(desk.text("st_mc"), "所属项目：滨江花园     所属大楼：1号楼");
     desk.click("退出");
