@@ -14,5 +14,6 @@ struct MenuEntry {
     bool ticked = false;
 };
 
-// Pops a menu up at the pointer, or below `button`, and runs the chosen entry once the menu has closed.
+// Pops a menu up below `button`, or at the pointer, or, opened by a key, below where the keyboard's cursor stands, and
+// runs the chosen entry once the menu has closed.
 void pop_up(const std::vector<MenuEntry>& entries, QWidget* button = nullptr);

@@ -133,6 +133,12 @@ QRect ChartCanvas::rect_of(int spot) const {
     return spot == title_spot ? frame_.title : cell_rect(spot / layout_->columns, spot % layout_->columns);
 }
 
+QVariant ChartCanvas::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImCursorRectangle || !layout_ || selected_ < 0)
+        return QAbstractScrollArea::inputMethodQuery(query);
+    return rect_of(selected_).translated(viewport()->pos());
+}
+
 QRect ChartCanvas::cells_in_sight() const {
     const QRect sight = frame_.body.translated(-cell_rect(0, 0).topLeft());
     const auto cell_of = [this](QPoint at) {
@@ -274,8 +280,17 @@ void ChartCanvas::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QPoint step((key == Qt::Key_Right) - (key == Qt::Key_Left), (key == Qt::Key_Down) - (key == Qt::Key_Up));
-    if (step.isNull() || selected_ < 0)
+    if (step.isNull() || !layout_)
         return QAbstractScrollArea::keyPressEvent(event);
+    // One who came by Tab starts from the first unit, as a list starts from its first row.
+    if (selected_ < 0) {
+        for (int spot = 0; spot < int(layout_->cells.size()); ++spot)
+            if (selectable(spot)) {
+                select(spot);
+                return scroll_to(spot);
+            }
+        return;
+    }
 
     const int columns = layout_->columns;
     const QRect grid(0, 0, columns, layout_->rows);

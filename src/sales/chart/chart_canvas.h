@@ -45,6 +45,8 @@ public:
     std::function<void()> on_right_click, on_double_click;
 
     QSize sizeHint() const override { return {640, 380}; }
+    // Where the cursor stands: on the selected unit, where a menu opened by its key pops up.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     bool viewportEvent(QEvent* event) override;

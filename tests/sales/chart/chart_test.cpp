@@ -13,6 +13,8 @@
 #include "support/desk/recording_device.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -434,6 +436,31 @@ DB_TEST_F(SalesChart, a_large_building_takes_no_more_statements_and_is_walked_wi
     EXPECT_EQ(ground_of(canvas().selected()), QColor(176, 216, 255));
     click(canvas().selected() + 1);
     EXPECT_EQ(canvas().text_at(canvas().selected()), "R10");
+}
+
+DB_TEST_F(SalesChart, one_who_comes_by_tab_walks_the_units_from_the_first_and_opens_a_units_menu_by_its_key) {
+    show_building();
+    desk.run([this] { canvas().setFocus(Qt::TabFocusReason); });
+    ASSERT_EQ(canvas().selected(), ChartCanvas::no_spot);
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(canvas().selected(), room_401);
+    desk.press(Qt::Key_Right);
+    EXPECT_EQ(canvas().selected(), room_401 + 1);
+
+    for (int floor = 0; floor < 3; ++floor)
+        desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Left);
+    ASSERT_EQ(canvas().selected(), room_101);
+    desk.run([] { QCursor::setPos(0, 0); });
+    desk.press(Qt::Key_Menu);
+    // Below the unit, not where the pointer was left.
+    const QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QRect unit = canvas().rect_of(room_101);
+    EXPECT_EQ(menu->pos(), canvas().viewport()->mapToGlobal(unit.bottomLeft()));
+    desk.choose("房产资料查看  ");
+    EXPECT_EQ(desk.text("st_mc"), "所属项目：滨江花园     所属大楼：1号楼");
+    desk.click("退出");
 }
 
 DB_TEST_F(SalesChart, runs_the_programs_own_expression_of_each_field_whatever_its_row_holds) {
