@@ -487,6 +487,30 @@ TEST_F(Grid, a_double_click_stays_with_a_row_that_its_first_click_scrolls) {
     EXPECT_EQ(opened, std::vector{5});
 }
 
+TEST_F(Grid, the_row_of_the_cursor_stays_in_sight_as_the_list_gives_up_room) {
+    desk.run([&] {
+        while (dw.row_count() < 60)
+            dw.insert_row();
+    });
+    const int line = table().line_height();
+    // Rows 4 to 8 in sight, the cursor on the last, as one who went down to it by ↓ sees them.
+    desk.run([&] { dw.setFixedHeight(dw.height() - table().cells()->height() + 5 * line); });
+    for (int row : {2, 3, 4, 5, 6, 7, 8})
+        desk.run([&] { dw.set_current(row); });
+    const auto in_sight = [&] {
+        int first = 0, last = 0;
+        desk.run([&] {
+            first = table().row_on(table().line_at(0)).number();
+            last = table().row_on(table().line_at(table().cells()->height() - 1)).number();
+        });
+        return std::pair{first, last};
+    };
+    ASSERT_EQ(in_sight(), std::pair(4, 8));
+    // The form below takes two rows' room: the list keeps the cursor's row, and the two above it.
+    desk.run([&] { dw.setFixedHeight(dw.height() - 2 * line); });
+    EXPECT_EQ(in_sight(), std::pair(6, 8));
+}
+
 TEST_F(Grid, a_selection_of_several_stays_with_its_records) {
     desk.run([&] { dw.set_multiple_selection(true); });
     click(3, Qt::ShiftModifier);

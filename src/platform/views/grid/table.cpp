@@ -237,6 +237,11 @@ void GridTable::arrange() {
     const int room = std::max(height() - top, 0);
     const int fitting = room / line_height_;
     const int most = std::max(lines_.count() - fitting, 0);
+    // The row that the cursor is on stays in sight as the list gives up room, as a list above a form that is being
+    // filled does: the operator still sees which record the form is about.
+    const int current = lines_.line_of(host_.current_row());
+    const int was_fitting = std::max(cells_->height() / line_height_, 1);
+    const bool current_shown = current >= top_ && current < top_ + was_fitting;
     if (most > 0 && !down_) {
         down_ = new QScrollBar(Qt::Vertical, this);
         down_->setSingleStep(1);
@@ -258,6 +263,10 @@ void GridTable::arrange() {
         down_->setVisible(most > 0);
     }
     top_ = std::min(top_, most);
+    if (current_shown && fitting > 0 && current >= top_ + fitting)
+        top_ = std::min(current - fitting + 1, most);
+    if (down_ && down_->value() != top_)
+        down_->setValue(top_);
     cells_->setGeometry(left, top, std::max(width() - left - bar, 0), room);
 
     const int beyond = length() > cells_->width() ? *std::ranges::lower_bound(starts_, length() - cells_->width()) : 0;
@@ -641,6 +650,10 @@ int GridTable::least_rows() const {
 
 int GridTable::rows_held() const {
     return std::min<int>(lines_.count(), kept_lines);
+}
+
+bool GridTable::holds_more_than_least() const {
+    return lines_.count() > kept_lines;
 }
 
 void GridTable::keep_rows(int rows, bool asking_no_more) {
