@@ -2977,31 +2977,3 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_searched_shows_five_wh
             desk.close();
         }
 }
-
-// At 1.25 the cashier whose search finds five deals reads whole lines of what the current one owes, where the second of
-// its lines was cut, the deals that show all five that they hold taking the part of a row.
-DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_lines_owed_show_whole_beside_five_deals_found, Engine::sqlite) {
-    open_the_cashier_on_sales(desk);
-    const DataWindow& deals = desk.grid("dw_1");
-    const DataWindow& owed = desk.grid("dw_2");
-    // A customer's name that finds five deals, the first of them owing two lines or more.
-    const QString name =
-        sqlca
-            .value(R"(select substr(k.fds_khmc, 1, 1) from tb_xs_xsdjb x join tb_kh_khzlb k on k.fds_khbm = x.fds_khbm
-                      group by substr(k.fds_khmc, 1, 1) having count(*) = 5 limit 1)"_sql)
-            .text();
-    ASSERT_FALSE(name.isEmpty()) << "the sample office lacks a name of five deals";
-    desk.fill("uo_5", name);
-    desk.click("查找");
-    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-    ASSERT_EQ(deals.row_count(), 5) << name.toStdString();
-    for (int row = 1; row <= 5; ++row) {
-        desk.select("dw_1", row);
-        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-        const std::string step =
-            QString("%1, deal %2: %3").arg(name).arg(row).arg(panes_and_cursor(*desk.window())).toStdString();
-        EXPECT_EQ(rows_not_whole(owed), QStringList()) << step;
-        EXPECT_EQ(rows_not_whole(deals), QStringList()) << step;
-    }
-    desk.close();
-}

@@ -46,7 +46,7 @@ inline constexpr int gap = 6;
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
 // came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
 // A key that reaches what he can work on where it stands moves nothing: a list's current row among all that it holds
-// in sight, or among more than one of its rows in sight, all of them where the page is too short and it holds no more
+// in sight, or among more than one of its rows in sight, all of them where the page is too short and it holds fewer
 // than its least has room for, or anything else in sight in a pane that has room for all that it holds. A search, the
 // page being too short, gives the list searched its rows back where it shows fewer than its least has room for. The
 // keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand, and
@@ -119,9 +119,6 @@ private:
     int held_room(int pane) const;
     // The one list that `pane` shows outside fields, which it gives up room by; null for none or more than one.
     const KeepsRows* only_list(int pane) const;
-    // The list of `pane` whose rows its room cuts: its only one, or of lists beside each other, as 付款事件 beside
-    // 相关交易, the one that holds the most rows.
-    const KeepsRows* list_cut(int pane) const;
     // How much more than their least the fields of `pane` need to be in sight whole, where they scroll down beside no
     // list of their own.
     int fields_wanting(int pane) const;
@@ -228,11 +225,8 @@ public:
     virtual int row_height() const = 0;
     // Those that its least has room for.
     virtual int least_rows() const = 0;
-    // Those that it holds now, each taking a row's room, as many as its least has room for at most, and those in sight
-    // as it is laid out, more than half of each.
+    // Those that it holds now, each taking a row's room, and those in sight as it is laid out, more than half of each.
     virtual int rows_held() const = 0;
-    // Whether it holds more than its least has room for, which may be more than its room shows.
-    virtual bool holds_more_than_least() const = 0;
     virtual int rows_shown() const = 0;
     virtual int rows_kept() const = 0;
     virtual bool asks_no_more() const = 0;

@@ -147,19 +147,6 @@ const KeepsRows* Splitter::only_list(int pane) const {
     return only;
 }
 
-const KeepsRows* Splitter::list_cut(int pane) const {
-    if (const KeepsRows* only = only_list(pane))
-        return only;
-    const QWidget* part = widget(pane);
-    const KeepsRows* most = nullptr;
-    for (const QWidget* inner : part->findChildren<const QWidget*>())
-        if (const auto* list = dynamic_cast<const KeepsRows*>(inner); list && inner->isVisibleTo(part) &&
-                                                                      !in_fields(*inner, *part) &&
-                                                                      (!most || list->rows_held() > most->rows_held()))
-            most = list;
-    return most;
-}
-
 int Splitter::fields_wanting(int pane) const {
     const QWidget* part = widget(pane);
     int wanting = 0;

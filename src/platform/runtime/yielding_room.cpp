@@ -248,14 +248,14 @@ void Splitter::yield_room() {
         // holds no list alone whose rows it would cut, as 付款事件's lines side by side above 收款记录, so
         // that the same rows held give the same dividers whichever pane is worked in. What the rows have of the
         // pane is what they have of it as it stands, less what its headings, totals and bars take. Side by side,
-        // a pane's width cuts no row. A list that holds more rows than its least has room for, as the sales that a
-        // search finds, has not all its rows in sight; one that holds five, as the five deals found, may.
+        // a pane's width cuts no row. A list that holds as many rows as its least may hold more than its room shows,
+        // as the sales that a search finds: its rows are not all in sight.
         const auto all_in_sight = [&](int near) {
             if (sizes[near] < owed[near])
                 return false;
             for (const QWidget* inner : widget(near)->findChildren<const QWidget*>())
                 if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
-                    list && inner->isVisibleTo(widget(near)) && list->holds_more_than_least())
+                    list && inner->isVisibleTo(widget(near)) && list->rows_held() >= list->least_rows())
                     return false;
             return true;
         };
@@ -264,7 +264,7 @@ void Splitter::yield_room() {
                    (lacking ? sizes[near] < owed[near] && !only_list(near) : all_in_sight(near));
         };
         for (int pane = 0; pane < count() && !across; ++pane) {
-            const KeepsRows* list = list_cut(pane);
+            const KeepsRows* list = only_list(pane);
             const int row = list ? list->row_height() : 0;
             const int others = list && list->rows_room() >= 0 ? length(widget(pane)->size()) - list->rows_room() : -1;
             const int room_of_rows = sizes[pane] - others;
@@ -310,7 +310,7 @@ void Splitter::yield_room() {
     for (int pane = 0; pane < count() && !across; ++pane)
         for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
             if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
-                held << list->rows_held() + int(list->holds_more_than_least());
+                held << list->rows_held();
     if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ && held == held_ &&
         fields_short == fields_short_ && rows_given == rows_given_ &&
         (short_of_room || !across || sizes == this->sizes()))

@@ -124,7 +124,7 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         // A key that reaches what the operator can work on where it stands moves no pane, as a click does: in a list,
         // its current row among all that it holds in sight, as Tab through the one deal that 财务收款 found, or among
         // more than one in sight, as Tab through the deals of 财务收款 that it found, unless, the page being
-        // too short for every pane, it holds no more rows than its least has room for and does not show them all, as
+        // too short for every pane, it holds fewer rows than its least has room for and does not show them all, as
         // 付款事件's four lines cut to two beside the deals found, which he has come to work in and has in sight whole
         // once they take their room; elsewhere, the control in a pane with room for all that it holds, as Tab along the
         // search above a list or on to 退款处理 below the receipts. What he reaches for stands where he saw it, and so
@@ -133,7 +133,7 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         const QRect reached = in_list ? list->inputMethodQuery(Qt::ImCursorRectangle).toRect() : now->rect();
         const bool rows_in_sight =
             in_list && (rows->rows_shown() >= std::max(rows->rows_held(), 1) ||
-                        (rows->rows_shown() > 1 && (!yielded_ || rows->holds_more_than_least())));
+                        (rows->rows_shown() > 1 && (!yielded_ || rows->rows_held() >= rows->least_rows())));
         if ((in_list ? rows_in_sight : shows_all(index)) && !reached.isEmpty() && showing.rect().contains(reached) &&
             pane->rect().contains(QRect(showing.mapTo(pane, reached.topLeft()), reached.size())))
             return;

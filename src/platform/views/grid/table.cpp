@@ -652,10 +652,6 @@ int GridTable::rows_held() const {
     return std::min<int>(lines_.count(), kept_lines);
 }
 
-bool GridTable::holds_more_than_least() const {
-    return lines_.count() > kept_lines;
-}
-
 void GridTable::keep_rows(int rows, bool asking_no_more) {
     const bool asked_before = std::exchange(asking_no_more_, asking_no_more);
     if (std::exchange(rows_kept_, std::clamp(rows, 1, kept_lines)) != rows_kept_ || asked_before != asking_no_more)

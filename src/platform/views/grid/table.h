@@ -49,7 +49,6 @@ public:
     int row_height() const override { return line_height_; }
     int least_rows() const override;
     int rows_held() const override;
-    bool holds_more_than_least() const override;
     // A row counts where more than half of it is in sight, its text readable.
     int rows_shown() const override { return (cells_->height() + line_height_ / 2) / line_height_; }
     int rows_room() const override { return cells_->height(); }
