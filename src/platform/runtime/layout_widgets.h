@@ -45,15 +45,13 @@ inline constexpr int gap = 6;
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
 // came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
-// A key that reaches what he can work on where it stands moves nothing: a list's current row among all that it holds
-// in sight, or among more than one of its rows in sight, all of them where the page is too short and it holds fewer
-// than its least has room for, or anything else in sight in a pane that has room for all that it holds. A search, the
-// page being too short, gives the list searched its rows back where it shows fewer than its least has room for. The
-// keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand, and
-// so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then opens
-// only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a key.
-// Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a single
-// row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
+// A key that reaches what he can work on where it stands moves nothing: a list's current row among more than one of
+// its rows in sight, or anything else in sight in a pane that has room for all that it holds.
+// The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
+// and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
+// opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
+// key. Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a
+// single row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
 class KeepsRows;
 class Splitter final : public QSplitter {
 public:
@@ -62,8 +60,8 @@ public:
 
     void yield(int pane);
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
-    // Makes `pane` the one worked in where it has folded or, the room being short, a list of it shows fewer rows than
-    // its least has room for, and takes the keyboard into it, or into `into` within it, from another pane.
+    // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
+    // from another pane.
     void take_room(int pane, QWidget* into = nullptr);
     // Opens `pane`, where it has folded, as far as shows where the cursor stands in `into` within it, the others
     // keeping their room.
