@@ -2733,36 +2733,45 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_receipts_show_whole_rows_
     desk.close();
 }
 
-// 财务收款 with every deal found: as the cashier goes by Tab from the search through the list of deals and on, the
-// lists stand where they stood, the deals not growing as the cursor passes through them to spring back as it leaves.
+// 财务收款 with every deal found, or one deal of two lines owed and no receipt found alone: as the cashier goes by Tab
+// from the search through the list of deals and on, the lists stand where they stood, the deals not growing as the
+// cursor passes through them to spring back as it leaves, nor 付款事件 giving its blank rows to 收款记录 as the cursor
+// comes to the one deal, which moved 收款记录 120 px up at 1.25.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_tab_goes_through_them, Engine::sqlite) {
-    desk.open("w_cw_cwsk");
-    desk.click("销售");
-    desk.press(Qt::Key_F, Qt::AltModifier);
-    ASSERT_GT(desk.grid("dw_1").row_count(), 5);
-    desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
-    const auto places = [&] {
-        QStringList at;
-        for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
-            const QRect place = place_in_window(desk.grid(list));
-            at << QString("%1 %2+%3 (%4)")
-                      .arg(list)
-                      .arg(place.y())
-                      .arg(place.height())
-                      .arg(desk.grid(list).row_count());
+    for (const bool alone : {false, true}) {
+        open_the_cashier_on_sales(desk);
+        if (alone) {
+            const QString unit = find_sale_alone(desk, 2, 0);
+            ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << "the sample office lacks a sale of two lines found alone";
+            ASSERT_EQ(desk.grid("dw_2").row_count(), 2) << unit.toStdString();
+        } else {
+            desk.press(Qt::Key_F, Qt::AltModifier);
+            ASSERT_GT(desk.grid("dw_1").row_count(), 5);
         }
-        return at.join(", ");
-    };
-    const QString found = places();
-    bool through_deals = false;
-    for (int presses = 0; presses <= 16 && !(through_deals && !desk.focused().startsWith("dw_1")); ++presses) {
-        desk.press(Qt::Key_Tab);
-        through_deals = through_deals || desk.focused().startsWith("dw_1");
-        EXPECT_EQ(places(), found) << "on " << desk.focused().toStdString() << ", "
-                                   << panes_and_cursor(*desk.window()).toStdString();
+        desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); });
+        const auto places = [&] {
+            QStringList at;
+            for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
+                const QRect place = place_in_window(desk.grid(list));
+                at << QString("%1 %2+%3 (%4)")
+                          .arg(list)
+                          .arg(place.y())
+                          .arg(place.height())
+                          .arg(desk.grid(list).row_count());
+            }
+            return at.join(", ");
+        };
+        const QString found = places();
+        bool through_deals = false;
+        for (int presses = 0; presses <= 16 && !(through_deals && !desk.focused().startsWith("dw_1")); ++presses) {
+            desk.press(Qt::Key_Tab);
+            through_deals = through_deals || desk.focused().startsWith("dw_1");
+            EXPECT_EQ(places(), found) << "on " << desk.focused().toStdString() << ", "
+                                       << panes_and_cursor(*desk.window()).toStdString();
+        }
+        EXPECT_TRUE(through_deals);
+        desk.close();
     }
-    EXPECT_TRUE(through_deals);
-    desk.close();
 }
 
 } // namespace
@@ -2901,5 +2910,122 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_sale_picked_leaves_no_row_o
     const std::string panes = panes_and_cursor(*desk.window()).toStdString();
     EXPECT_EQ(rows_not_whole(sales), QStringList()) << "row " << row << ": " << panes;
     EXPECT_GE(rows_in_sight(sales), 1) << panes;
+    desk.close();
+}
+
+// The salesperson who searches 销售登记, 预约登记 or 按揭办理, and the cashier who searches 财务收款, by a click on
+// 查找 or by Alt+F, and goes down what was found by ↓ works in that list: it shows five whole rows of it and its
+// current row, the part below yielding, where at 1.25 按揭办理 kept three rows of its sales and 财务收款 two of its
+// deals once one of four lines owed was current. Gone on by Tab into the lines of a sale or a deal of four, he works in
+// those: all four come into sight, the list found yielding in turn.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_list_searched_shows_five_whole_rows_as_it_is_gone_down,
+           Engine::sqlite) {
+    struct Searched {
+        const char* window;
+        const char* records;
+        const char* lines;
+    };
+    for (const auto& [window, records, lines] : {Searched{"w_xs_xsdj", "dw_1", "dw_5"},
+                                                 {"w_xs_yydj", "dw_6", ""},
+                                                 {"w_kh_ajbl", "dw_1", ""},
+                                                 {"w_cw_cwsk", "dw_1", "dw_2"}})
+        for (const bool by_click : {true, false}) {
+            if (QString(window) == "w_cw_cwsk")
+                open_the_cashier_on_sales(desk);
+            else
+                desk.open(window);
+            const DataWindow& list = desk.grid(records);
+            const auto settled = [&] { desk.run([] { QTest::qWait(2 * QApplication::doubleClickInterval() + 100); }); };
+            const auto step = [&](const QString& where) {
+                return QString("%1 %2 %3: %4")
+                    .arg(window, by_click ? "查找" : "Alt+F", where, panes_and_cursor(*desk.window()))
+                    .toStdString();
+            };
+            // Five whole rows, the current one among them. At 1 the page has room for every pane, and the deals keep
+            // four, the share of 财务收款's room that they are laid out with.
+            const bool shared =
+                QGuiApplication::primaryScreen()->devicePixelRatio() == 1 && QString(window) == "w_cw_cwsk";
+            const auto expect_five_rows = [&](const QString& where) {
+                EXPECT_GE(rows_in_sight(list), shared ? 4 : 5) << step(where);
+                EXPECT_TRUE(current_row_in_sight(list)) << step(where);
+            };
+            if (by_click)
+                desk.click("查找");
+            else
+                desk.press(Qt::Key_F, Qt::AltModifier);
+            settled();
+            ASSERT_GT(list.row_count(), 5) << window;
+            EXPECT_EQ(desk.focused(), "cb_3") << window;
+            expect_five_rows("found");
+            for (int presses = 0; presses < 8 && !desk.focused().startsWith(records); ++presses)
+                desk.press(Qt::Key_Tab);
+            ASSERT_TRUE(desk.focused().startsWith(records)) << window << " " << desk.focused().toStdString();
+            const DataWindow* owed = *lines ? &desk.grid(lines) : nullptr;
+            for (int row = 1; row <= 6 || (owed && owed->row_count() != 4 && row <= 30); ++row) {
+                desk.press(Qt::Key_Down);
+                desk.run([] {});
+                expect_five_rows(QString("↓ %1").arg(row));
+            }
+            if (owed) {
+                ASSERT_EQ(owed->row_count(), 4) << window << ": the sample office lacks a deal of four lines";
+                for (int presses = 0; presses < 40 && !desk.focused().startsWith(lines); ++presses)
+                    desk.press(Qt::Key_Tab);
+                settled();
+                EXPECT_TRUE(desk.focused().startsWith(lines)) << step("Tab");
+                EXPECT_GE(rows_in_sight(*owed), 4) << step("Tab into the lines");
+            }
+            desk.close();
+        }
+}
+
+// The cashier who goes down the deals found by ↓ works in them: they stand, five rows of them at 1.25, and what each
+// deal owes and has paid below them stands once a deal of the most lines and receipts has come, as he goes back up and
+// down again, where at 1.25 付款事件 and 收款记录 traded 21 px from deal to deal and the deals kept three rows or two
+// as each came.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_the_deals_are_gone_down,
+           Engine::sqlite) {
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    open_the_cashier_on_sales(desk);
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    const DataWindow& deals = desk.grid("dw_1");
+    ASSERT_GT(deals.row_count(), 12);
+    for (int presses = 0; presses < 8 && !desk.focused().startsWith("dw_1"); ++presses)
+        desk.press(Qt::Key_Tab);
+    ASSERT_TRUE(desk.focused().startsWith("dw_1")) << desk.focused().toStdString();
+    const auto places = [&] {
+        desk.run([] {});
+        QStringList at;
+        for (const char* list : {"dw_1", "dw_2", "dw_5"}) {
+            const QRect place = place_in_window(desk.grid(list));
+            at << QString("%1 %2+%3").arg(list).arg(place.y()).arg(place.height());
+        }
+        return at.join(", ");
+    };
+    // Down twelve deals, back up and down again: at 1.25 the first way down shows the fullest of them.
+    std::set<int> lines;
+    QString stood = places();
+    const Qt::Key ways[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down};
+    for (int way = 0; way < 3; ++way)
+        for (int row = 1; row <= 12; ++row) {
+            desk.press(ways[way]);
+            lines.insert(desk.grid("dw_2").row_count());
+            const QString now = places();
+            EXPECT_EQ(now.section(", ", 0, 0), stood.section(", ", 0, 0)) << "deals, way " << way + 1;
+            const std::string step = QString("way %1, deal %2 of %3 lines and %4 receipts, %5")
+                                         .arg(way + 1)
+                                         .arg(deals.current_row())
+                                         .arg(desk.grid("dw_2").row_count())
+                                         .arg(desk.grid("dw_5").row_count())
+                                         .arg(panes_and_cursor(*desk.window()))
+                                         .toStdString();
+            if (way > 0) {
+                EXPECT_EQ(now, stood) << step;
+            }
+            stood = now;
+            // At 1 the page has room for every pane, and the deals keep four, their share of it.
+            EXPECT_GE(rows_in_sight(deals), scaled ? 5 : 4) << step;
+            EXPECT_TRUE(current_row_in_sight(deals)) << step;
+        }
+    EXPECT_TRUE(lines.contains(1) && lines.contains(4)) << "the sample office lacks deals of one line and of four";
     desk.close();
 }

@@ -39,19 +39,24 @@ inline constexpr int gap = 6;
 //
 // Where the room is too small, the room of rows that the lists of a pane do not hold goes to the pane below it where
 // that shows fewer rows than its lists hold, and so on down, never up: the panes above the one worked in stand as rows
-// come and go below it.
+// come and go below it. The rows that a list holds are, to these rules, the most that it has held since the operator
+// last searched, took the keyboard into another pane or the splitter was resized: as he goes from record to record,
+// the lists that follow the record keep the room that the fullest of them had, and the dividers move only to show a
+// record of more rows than any before, as across they move only for one wider than any before.
 //
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
 // came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
-// A key that reaches what he can work on where it stands moves nothing: a list's current row among more than one of
-// its rows in sight, or anything else in sight in a pane that has room for all that it holds.
-// The keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand,
-// and so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then
-// opens only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a
-// key. Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a
-// single row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
+// A key that reaches what he can work on where it stands moves nothing: a list's current row among all that it holds
+// in sight, or among more than one of its rows in sight, all of them where the page is too short and it holds fewer
+// than its least has room for, or anything else in sight in a pane that has room for all that it holds. A search, the
+// page being too short, gives the list searched its rows back where it shows fewer than its least has room for. The
+// keyboard coming back to where it went out, with the window or as a dialog closes, leaves the panes as they stand, and
+// so does the program putting it elsewhere, as a save does on the list of records: a pane that has folded then opens
+// only as far as shows where the cursor stands, and folds again once the keyboard goes on to another pane by a key.
+// Nothing moves under the pointer: a click into a pane takes no room, nor folds one, unless a list there keeps a single
+// row of more that it holds, when the pane takes its room once the mouse has rested; typing moves no pane.
 class KeepsRows;
 class Splitter final : public QSplitter {
 public:
@@ -60,8 +65,8 @@ public:
 
     void yield(int pane);
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
-    // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
-    // from another pane.
+    // Makes `pane` the one worked in where it has folded or, the room being short, a list of it shows fewer rows than
+    // its least has room for, and takes the keyboard into it, or into `into` within it, from another pane.
     void take_room(int pane, QWidget* into = nullptr);
     // Opens `pane`, where it has folded, as far as shows where the cursor stands in `into` within it, the others
     // keeping their room.
@@ -115,6 +120,11 @@ private:
     int floor(int pane) const;
     // Its least with its lists keeping no more rows than they hold.
     int held_room(int pane) const;
+    // The rows that `list` holds, as those rules count them: the most that it has held since they were last counted
+    // afresh.
+    int rows_held(const KeepsRows& list) const;
+    void note_rows_held();
+    void count_rows_afresh();
     // The one list that `pane` shows outside fields, which it gives up room by; null for none or more than one.
     const KeepsRows* only_list(int pane) const;
     // How much more than their least the fields of `pane` need to be in sight whole, where they scroll down beside no
@@ -180,6 +190,11 @@ private:
     int giving_ = -1;
     // The rows that its lists held, pane by pane, as they were last squeezed, as far as their least has room for.
     QList<int> held_;
+    // The most rows that each list has held since the operator last searched, worked in another pane or the splitter
+    // was resized; no more than a list's least has room for.
+    QHash<const KeepsRows*, int> most_held_;
+    // The keys and buttons pressed as they were last counted afresh: until another, they count what they hold now.
+    std::pair<quint64, quint64> held_afresh_{};
     // Laid out with the page too short for the fields of the part worked in, the rows that each list gave them, and
     // what each pane gave up of its least for them, or -1.
     bool fields_short_ = false;

@@ -1,5 +1,7 @@
 #include "platform/runtime/layout_widgets.h"
 
+#include "platform/runtime/focus_reasons.h"
+
 #include <QApplication>
 #include <QSet>
 #include <algorithm>
@@ -24,9 +26,10 @@ bool in_fields(const QWidget& inner, const QWidget& pane) {
     return false;
 }
 
-// The rows that `list` keeps in a pane squeezed to keep `rows` of each: never more than it holds, nor fewer than one.
-int rows_squeezed(const KeepsRows& list, int rows) {
-    return std::min(rows > 0 ? rows : list.least_rows(), std::max(list.rows_held(), 1));
+// The rows that `list`, holding `held`, keeps in a pane squeezed to keep `rows` of each: never more than it holds, nor
+// fewer than one.
+int rows_squeezed(const KeepsRows& list, int held, int rows) {
+    return std::min(rows > 0 ? rows : list.least_rows(), std::max(held, 1));
 }
 
 // The layouts in `part` that hold a list or fields measure again at once, as they would once their events have come:
@@ -55,7 +58,7 @@ void Splitter::set_squeeze(int pane, Squeeze as) const {
         // Across, none gives up rows: the splitter down the window around it keeps them as its room lets it, and one
         // that set them back here would undo that at each of its own layouts, and so have it lay out again without end.
         else if (auto* list = dynamic_cast<KeepsRows*>(inner); list && orientation() == Qt::Vertical)
-            list->keep_rows(as.to_held    ? rows_squeezed(*list, as.rows)
+            list->keep_rows(as.to_held    ? rows_squeezed(*list, rows_held(*list), as.rows)
                             : as.rows > 0 ? as.rows
                                           : list->least_rows(),
                             false);
@@ -82,7 +85,7 @@ int Splitter::measured(int pane, Squeeze as) const {
     for (QWidget* inner : part->findChildren<QWidget*>())
         if (auto* list = dynamic_cast<KeepsRows*>(inner)) {
             inputs.insert(inputs.end(),
-                          {inner->isVisibleTo(part), list->rows_held(), list->least_rows(), list->row_height()});
+                          {inner->isVisibleTo(part), rows_held(*list), list->least_rows(), list->row_height()});
             squeezed.insert(squeezed.end(), {list->rows_kept(), list->asks_no_more()});
             was.push_back({list, nullptr, list->rows_kept(), list->asks_no_more(), false});
         } else if (auto* fields = dynamic_cast<Scroller*>(inner)) {
@@ -128,6 +131,29 @@ int Splitter::floor(int pane) const {
         if (dynamic_cast<const KeepsRows*>(inner) && inner->isVisibleTo(part))
             return measured(pane, Squeeze{true, 1, false});
     return 0;
+}
+
+int Splitter::rows_held(const KeepsRows& list) const {
+    return std::max(list.rows_held(), most_held_.value(&list));
+}
+
+void Splitter::count_rows_afresh() {
+    most_held_.clear();
+    const FocusReasons& input = FocusReasons::watching();
+    held_afresh_ = {input.keys, input.mouse};
+}
+
+void Splitter::note_rows_held() {
+    if (orientation() == Qt::Horizontal)
+        return;
+    // Until the operator presses a key or a button again, what the lists hold is still coming in, and what they held
+    // before is no longer theirs.
+    const FocusReasons& input = FocusReasons::watching();
+    const bool afresh = std::pair{input.keys, input.mouse} == held_afresh_;
+    for (int pane = 0; pane < count(); ++pane)
+        for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+            if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
+                most_held_[list] = afresh ? list->rows_held() : std::max(most_held_.value(list), list->rows_held());
 }
 
 int Splitter::held_room(int pane) const {
@@ -205,7 +231,7 @@ int Splitter::rows_given_to_fields(int pane, int lacking, QHash<const QWidget*, 
             continue;
         const int height = std::max(list->row_height(), 1);
         const int rows = std::clamp((lacking + height - 1) / height, 0,
-                                    std::max(list->least_rows() - std::max(list->rows_held(), 1), 0));
+                                    std::max(list->least_rows() - std::max(rows_held(*list), 1), 0));
         given[inner] = rows;
         lacking -= rows * height;
     }
@@ -247,7 +273,7 @@ void Splitter::squeeze_into(int pane, int room, bool lent) {
                 // One on a page behind keeps no more than it holds, so that its tabs are no higher than the page in
                 // front.
                 list->keep_rows(inner->isVisibleTo(widget(pane)) ? list->least_rows() - rows_given_.value(inner)
-                                                                 : rows_squeezed(*list, 0),
+                                                                 : rows_squeezed(*list, rows_held(*list), 0),
                                 !in_fields(*inner, *widget(pane)));
     // Its layouts told at once, so that the splitter gives it the room asked for, not its least as it stood.
     measure_again(*widget(pane));

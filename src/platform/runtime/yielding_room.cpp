@@ -48,6 +48,8 @@ bool Splitter::event(QEvent* event) {
 
 void Splitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
+    if (length(event->size()) != length(event->oldSize()))
+        count_rows_afresh();
     dragged_ = false;
     yield_room();
     squeeze();
@@ -57,6 +59,7 @@ void Splitter::yield_room() {
     if (yielding_.empty() || !isVisible())
         return;
     mark_yielding();
+    note_rows_held();
     const std::vector<int> yielding = yielding_now();
     int spare = length(size()) + handleWidth(), needed = 0;
     for (int pane = 0; pane < count(); ++pane) {
@@ -131,7 +134,7 @@ void Splitter::yield_room() {
             const QList<const QWidget*> inner = widget(pane)->findChildren<const QWidget*>();
             return std::ranges::any_of(inner, [&](const QWidget* each) {
                 const auto* list = dynamic_cast<const KeepsRows*>(each);
-                return list && each->isVisibleTo(widget(pane)) && list->rows_held() > 0;
+                return list && each->isVisibleTo(widget(pane)) && rows_held(*list) > 0;
             });
         };
         int lacking = -left;
@@ -255,7 +258,7 @@ void Splitter::yield_room() {
                 return false;
             for (const QWidget* inner : widget(near)->findChildren<const QWidget*>())
                 if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
-                    list && inner->isVisibleTo(widget(near)) && list->rows_held() >= list->least_rows())
+                    list && inner->isVisibleTo(widget(near)) && rows_held(*list) >= list->least_rows())
                     return false;
             return true;
         };
@@ -269,7 +272,7 @@ void Splitter::yield_room() {
             const int others = list && list->rows_room() >= 0 ? length(widget(pane)->size()) - list->rows_room() : -1;
             const int room_of_rows = sizes[pane] - others;
             const int cut = row > 0 && others >= 0 && !widget(pane)->isHidden() && sizes[pane] > floors[pane] &&
-                                    room_of_rows < list->rows_held() * row
+                                    room_of_rows < rows_held(*list) * row
                                 ? room_of_rows % row
                                 : 0;
             int to = -1;
@@ -310,7 +313,7 @@ void Splitter::yield_room() {
     for (int pane = 0; pane < count() && !across; ++pane)
         for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
             if (const auto* list = dynamic_cast<const KeepsRows*>(inner))
-                held << list->rows_held();
+                held << rows_held(*list);
     if (short_of_room == yielded_ && sizes == asked_ && giving == giving_ && held == held_ &&
         fields_short == fields_short_ && rows_given == rows_given_ &&
         (short_of_room || !across || sizes == this->sizes()))

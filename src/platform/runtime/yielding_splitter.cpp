@@ -122,13 +122,19 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         const auto* rows = list != pane ? dynamic_cast<const KeepsRows*>(list) : nullptr;
         const bool in_list = rows;
         // A key that reaches what the operator can work on where it stands moves no pane, as a click does: in a list,
-        // its current row among more than one in sight, as Tab through the deals of 财务收款; elsewhere, the control in
-        // a pane with room for all that it holds, as Tab along the search above a list or on to 退款处理 below the
-        // receipts. What he reaches for stands where he saw it, and so does what is beside it.
+        // its current row among all that it holds in sight, as Tab through the one deal that 财务收款 found, or among
+        // more than one in sight, as Tab through the deals of 财务收款 that it found, unless, the page being
+        // too short for every pane, it holds fewer rows than its least has room for and does not show them all, as
+        // 付款事件's four lines cut to two beside the deals found, which he has come to work in and has in sight whole
+        // once they take their room; elsewhere, the control in a pane with room for all that it holds, as Tab along the
+        // search above a list or on to 退款处理 below the receipts. What he reaches for stands where he saw it, and so
+        // does what is beside it.
         const QWidget& showing = in_list ? *list : *now;
         const QRect reached = in_list ? list->inputMethodQuery(Qt::ImCursorRectangle).toRect() : now->rect();
-        if ((in_list ? rows->rows_shown() > 1 : shows_all(index)) && !reached.isEmpty() &&
-            showing.rect().contains(reached) &&
+        const bool rows_in_sight =
+            in_list && (rows->rows_shown() >= std::max(rows->rows_held(), 1) ||
+                        (rows->rows_shown() > 1 && (!yielded_ || rows->rows_held() >= rows->least_rows())));
+        if ((in_list ? rows_in_sight : shows_all(index)) && !reached.isEmpty() && showing.rect().contains(reached) &&
             pane->rect().contains(QRect(showing.mapTo(pane, reached.topLeft()), reached.size())))
             return;
         if (would_take_room(index))
@@ -198,9 +204,23 @@ void Splitter::yield(int pane) {
 }
 
 void Splitter::take_room(int pane, QWidget* into) {
-    // One in sight stays as it is, and so do the others, unless it only shows the cursor.
-    if (pane < 0 || pane >= count() || (sizes().value(pane) > 0 && widget(pane) != glimpsed_))
+    if (pane < 0 || pane >= count())
         return;
+    // What was searched for is new, and so are the records that follow it: the lists count their rows afresh.
+    count_rows_afresh();
+    // One in sight stays as it is, and so do the others, unless it only shows the cursor or, the page being too short
+    // for them all, a list of it shows fewer rows than its least has room for, as the sales that a search finds above
+    // a form: the list has its rows back. What was found may not have reached the list's rows yet: it has the room of
+    // its least, and gives up what it does not fill once they come.
+    const auto short_of_rows = [this, pane] {
+        for (const QWidget* inner : widget(pane)->findChildren<const QWidget*>())
+            if (const auto* list = dynamic_cast<const KeepsRows*>(inner);
+                list && inner->isVisibleTo(widget(pane)) && list->rows_shown() < list->least_rows())
+                return true;
+        return false;
+    };
+    if (sizes().value(pane) > 0 && widget(pane) != glimpsed_ && !(yielded_ && short_of_rows()))
+        return yield_room();
     work_in(pane);
     // The keyboard leaves another pane, which may fold now; from elsewhere it stays where it is.
     QWidget* focus = QApplication::focusWidget();
@@ -252,6 +272,7 @@ void Splitter::work_in(int pane, bool for_lists) {
     glimpsed_ = nullptr;
     const bool before = marked(worked_);
     worked_ = pane;
+    count_rows_afresh();
     if (before == marked(worked_) && !marked(worked_))
         return;
     dragged_ = false;
