@@ -224,6 +224,10 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.close();
     EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
     EXPECT_EQ(desk.shown("dw_5", "fds_sjh"), "0000050");
+    // The receipts' line of totals, as the cashier reads it below them.
+    QString totals;
+    desk.run([&] { totals = painted_totals(desk.grid("dw_5")); });
+    EXPECT_EQ(totals, "小计305,000.00");
     EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000051");
     EXPECT_EQ(first_paid(), "300000");
 
