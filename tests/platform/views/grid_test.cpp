@@ -487,6 +487,51 @@ TEST_F(Grid, a_double_click_stays_with_a_row_that_its_first_click_scrolls) {
     EXPECT_EQ(opened, std::vector{5});
 }
 
+// A click, or a double click, on a row that the foot of the list cuts, more than half of it in sight, leaves the rows
+// where they stand, so that the row pointed at stays under the pointer for the next click, where the list scrolled it
+// into sight and put the next row there, which the double click then opened. One less than half in sight, and a key,
+// bring the cursor's row into sight.
+TEST_F(Grid, a_click_on_a_row_cut_at_the_foot_moves_no_row) {
+    std::vector<int> opened;
+    dw.on_double_click([&](DataRow row, const QString&) { opened.push_back(row.number()); });
+    desk.run([&] {
+        dw.set_read_only(true);
+        while (dw.row_count() < 60)
+            dw.insert_row();
+    });
+    const QWidget* cells = table().cells();
+    const int line = table().line_height();
+    desk.run([&] { dw.setFixedHeight(dw.height() - cells->height() + 4 * line + line * 3 / 4); });
+    const auto first_in_sight = [&] {
+        int first = 0;
+        desk.run([&] { first = table().row_on(table().line_at(0)).number(); });
+        return first;
+    };
+    ASSERT_EQ(first_in_sight(), 1);
+    const QRect fifth = dw.cell_rect(dw.row(5), "amount");
+    ASSERT_GT(fifth.bottom(), cells->mapTo(&dw, cells->rect().bottomLeft()).y()) << "the fifth row is not cut";
+    const QPoint pointed = dw.mapTo(desk.window(), QPoint(fifth.center().x(), fifth.top() + line / 4));
+    QWindow* window = desk.window()->windowHandle();
+    desk.run([&] { QTest::mouseClick(window, Qt::LeftButton, {}, pointed); });
+    EXPECT_EQ(dw.current_row(), 5);
+    EXPECT_EQ(first_in_sight(), 1) << "a click";
+    desk.run([&] { QTest::mouseDClick(window, Qt::LeftButton, {}, pointed); });
+    EXPECT_EQ(opened, std::vector{5});
+    EXPECT_EQ(first_in_sight(), 1) << "a double click";
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(dw.current_row(), 6);
+    EXPECT_EQ(first_in_sight(), 3) << "↓ brings the sixth into sight whole";
+    // The list a quarter of a row lower, the seventh shows a quarter of itself below the sixth.
+    desk.run([&] { dw.setFixedHeight(dw.height() - line / 2); });
+    const QRect seventh = dw.cell_rect(dw.row(7), "amount");
+    desk.run([&] {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          dw.mapTo(desk.window(), QPoint(seventh.center().x(), seventh.top() + line / 8)));
+    });
+    EXPECT_EQ(dw.current_row(), 7);
+    EXPECT_EQ(first_in_sight(), 4) << "a click on a row mostly out of sight";
+}
+
 TEST_F(Grid, the_row_of_the_cursor_stays_in_sight_as_the_list_gives_up_room) {
     desk.run([&] {
         while (dw.row_count() < 60)

@@ -301,7 +301,12 @@ void GridTable::scroll_to(int line, int section) {
     if (line < 0 || section_count() == 0 || !isVisible())
         return;
     const int fitting = std::max(cells_->height() / line_height_, 1);
+    // A row that the operator clicks on, more than half of it in sight, stands where he clicked it though the foot of
+    // the list cuts it: scrolled into sight whole, it would put the next row under the pointer for his next click.
+    const bool clicked = QApplication::mouseButtons() != Qt::NoButton;
     const auto reveal = [&](int shown) {
+        if (clicked && shown >= top_ && (shown - top_) * line_height_ + line_height_ / 2 < cells_->height())
+            return;
         if (shown < top_)
             set_top(shown);
         else if (shown >= top_ + fitting)
