@@ -3029,3 +3029,32 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_t
     EXPECT_TRUE(lines.contains(1) && lines.contains(4)) << "the sample office lacks deals of one line and of four";
     desk.close();
 }
+
+// The salesperson who searches 销售登记 or 预约登记 and goes round the window by Tab, through the form below and the
+// search above, comes back into the list that he found with the rows that it showed as he first came into it, where at
+// 1.25 it came back with one row (销售登记) or two (预约登记) of those found, the form keeping its room.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, tab_round_a_window_comes_back_to_the_rows_found, Engine::sqlite) {
+    for (const auto& [window, records] : {std::pair{"w_xs_xsdj", "dw_1"}, {"w_xs_yydj", "dw_6"}}) {
+        desk.open(window);
+        desk.click("查找");
+        const DataWindow& list = desk.grid(records);
+        const auto rows = [&] {
+            desk.run([] {});
+            return rows_in_sight(list);
+        };
+        int presses = 0;
+        for (; presses < 10 && !desk.focused().startsWith(records); ++presses)
+            desk.press(Qt::Key_Tab);
+        ASSERT_TRUE(desk.focused().startsWith(records)) << window;
+        const int first = rows();
+        EXPECT_GE(first, 5) << window;
+        bool went_round = false;
+        for (presses = 0; presses < 60 && !(went_round && desk.focused().startsWith(records)); ++presses) {
+            desk.press(Qt::Key_Tab);
+            went_round = went_round || !desk.focused().startsWith(records);
+        }
+        ASSERT_TRUE(desk.focused().startsWith(records)) << window << " after going round";
+        EXPECT_EQ(rows(), first) << window << ", " << panes_and_cursor(*desk.window()).toStdString();
+        desk.close();
+    }
+}

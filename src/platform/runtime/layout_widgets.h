@@ -47,7 +47,8 @@ inline constexpr int gap = 6;
 // The pane that the operator takes the keyboard into, by a key, a click or a search, is the one worked in. Where that
 // is one that yields, it keeps its room in turn and the others yield to it, so that a list that he searches or moves
 // into comes back into sight; a click on the handle of a folded pane opens it and takes the keyboard into it. Where he
-// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first.
+// came there by a key onto no list of it, as Tab onto a button, the others keep the rows that their lists hold first,
+// until he goes on into a list of it, which then has its rows first again.
 // A key that reaches what he can work on where it stands moves nothing: a list's current row among all that it holds
 // in sight, or among more than one of its rows in sight, all of them where the page is too short and it holds fewer
 // than its least has room for, or anything else in sight in a pane that has room for all that it holds. A search, the

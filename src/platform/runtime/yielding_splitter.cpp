@@ -129,15 +129,19 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         // once they take their room; elsewhere, the control in a pane with room for all that it holds, as Tab along the
         // search above a list or on to 退款处理 below the receipts. What he reaches for stands where he saw it, and so
         // does what is beside it.
+        // Into a list of the pane worked in from its fields or buttons, as Tab comes round from the search above the
+        // list that it found, the list has its rows first again, as the search gave them.
+        const bool into_lists = in_list && index == worked_ && !worked_in_lists_;
         const QWidget& showing = in_list ? *list : *now;
         const QRect reached = in_list ? list->inputMethodQuery(Qt::ImCursorRectangle).toRect() : now->rect();
         const bool rows_in_sight =
             in_list && (rows->rows_shown() >= std::max(rows->rows_held(), 1) ||
                         (rows->rows_shown() > 1 && (!yielded_ || rows->rows_held() >= rows->least_rows())));
-        if ((in_list ? rows_in_sight : shows_all(index)) && !reached.isEmpty() && showing.rect().contains(reached) &&
+        if (!into_lists && (in_list ? rows_in_sight : shows_all(index)) && !reached.isEmpty() &&
+            showing.rect().contains(reached) &&
             pane->rect().contains(QRect(showing.mapTo(pane, reached.topLeft()), reached.size())))
             return;
-        if (would_take_room(index))
+        if (would_take_room(index) || into_lists)
             QMetaObject::invokeMethod(
                 this,
                 [this, pane = QPointer(pane), in_list] {
@@ -266,8 +270,16 @@ bool Splitter::glimpsed() const {
 }
 
 void Splitter::work_in(int pane, bool for_lists) {
-    if (pane == worked_ || pane < 0)
+    if (pane < 0)
         return;
+    // Come on from the fields or the buttons of the pane worked in into its lists, the operator has them first now.
+    if (pane == worked_) {
+        if (for_lists && !std::exchange(worked_in_lists_, true) && marked(pane)) {
+            dragged_ = false;
+            yield_room();
+        }
+        return;
+    }
     worked_in_lists_ = for_lists;
     glimpsed_ = nullptr;
     const bool before = marked(worked_);
