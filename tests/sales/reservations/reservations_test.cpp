@@ -261,6 +261,31 @@ DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
 }
 
+// A customer typed in has no code until the save, so 选房 waits for it; one taken from the file has his code at once,
+// and his units of interest are picked for the new reservation before it is saved.
+DB_TEST_F(Reservations, a_new_reservation_picks_units_of_interest_once_its_customer_has_a_code) {
+    add_customer("张三");
+    desk.open("w_xs_yydj");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    desk.click("选房");
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+    desk.click("新增");
+    desk.answer(save_first, Answer::no);
+    desk.click("cb_5");
+    desk.type("张");
+    desk.press(Qt::Key_Return);
+    desk.double_click("dw_1", 1);
+    desk.click("选房");
+    ASSERT_EQ(desk.window_class(), "w_kh_yxfyjs");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    desk.click("退出");
+    EXPECT_EQ(desk.grid("dw_5").row_count(), 1);
+    EXPECT_TRUE(noted_units().isEmpty());
+}
+
 // A change of buyer whose commit went unanswered and was kept: the next 确定 is told so and closes it as its save
 // would, and the reservation shows its new buyer, once.
 DB_TEST_F(Reservations, a_change_of_buyer_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
