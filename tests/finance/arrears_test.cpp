@@ -52,6 +52,14 @@ DB_TEST_F(Arrears, the_days_ahead_and_the_fees_choose_the_lines) {
     EXPECT_EQ(listed(), "-3 87 177 267");
 }
 
+// The report has no command on Alt+F: the key types nothing into 催款天数, which lists as it did.
+DB_TEST_F(Arrears, an_alt_key_that_nothing_answers_types_nothing_into_the_days_ahead) {
+    desk.fill("uo_5", "87");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(desk.text("uo_5"), "87");
+    EXPECT_EQ(listed(), "-3 87");
+}
+
 } // namespace
 
 namespace {

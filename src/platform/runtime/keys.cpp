@@ -99,7 +99,31 @@ public:
     }
 };
 
+// Qt types the letter of an Alt key that no button, item or tab takes into the field that has the cursor, as though Alt
+// were not held: Alt+F put "f" into a date where the window had no command on it. Here it types nothing; the keys
+// without a letter, as Alt+↓ that opens a list, stay the field's, and an input method's words come as its own events.
+class AltTypesNothing final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+            return false;
+        const auto& pressed = *static_cast<QKeyEvent*>(event);
+        // Ctrl with Alt is AltGr on some desktops, which types the letters of its level.
+        const bool alt = (pressed.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+        return alt && !pressed.text().isEmpty() && pressed.text().front().isPrint() &&
+               static_cast<QWidget*>(receiver)->testAttribute(Qt::WA_InputMethodEnabled);
+    }
+};
+
 } // namespace
+
+void type_nothing_by_alt_keys() {
+    static QPointer<AltTypesNothing> filter;
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()); application && !filter)
+        application->installEventFilter(filter = new AltTypesNothing(application));
+}
 
 void leave_command_keys_to_their_commands() {
     static QPointer<CommandKeysFirst> first;

@@ -25,6 +25,9 @@ inline constexpr char borne_key[] = "borne_key";
 // line by Ctrl+E and deletes by Ctrl+D), also from a list or a calendar that a field has open, which closes. A key that
 // the window offers nothing by stays the field's.
 void leave_command_keys_to_their_commands();
+// From now on a key with Alt that nothing of the window takes types nothing in the field that has the cursor, where Qt
+// would type its letter; Alt+↓ and the other keys without a letter stay the field's.
+void type_nothing_by_alt_keys();
 // The rows of the help's table of the keys that the buttons of `window` bear, those in sight: "| Ctrl+S | 保存 |".
 QString keys_in_window(const QWidget& window);
 

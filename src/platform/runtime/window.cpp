@@ -2,6 +2,7 @@
 
 #include "platform/runtime/disposal.h"
 #include "platform/runtime/help.h"
+#include "platform/runtime/keys.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/tab_layouts.h"
 
@@ -116,6 +117,7 @@ Window::Window(WindowTraits traits) : is_mkid(traits.module), traits_(std::move(
     setWindowTitle(traits_.title);
     handle("ue_help", [this] { ue_help(); });
     layout_widgets::turn_tabs_by_keys();
+    type_nothing_by_alt_keys();
 }
 
 Window::~Window() {

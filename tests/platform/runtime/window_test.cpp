@@ -13,7 +13,9 @@
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -1294,6 +1298,63 @@ TEST(Layouts, a_windows_tabs_turn_by_ctrl_and_page_down_or_up) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(other->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), search);
+}
+
+// An Alt key that no button, tab or item of the window answers types nothing in a field of any kind, where Qt would
+// type its letter; those that they answer reach them from every field, Alt+↓ opens a list, and a key without Alt types.
+TEST(Windows, an_alt_key_that_nothing_answers_types_nothing_in_a_field) {
+    w_sheet window;
+    auto* line = new QLineEdit;
+    auto* choice = new QComboBox;
+    choice->setEditable(true);
+    choice->addItems({"一次性付款", "分期付款"});
+    choice->setEditText("");
+    auto* lines = new QPlainTextEdit;
+    auto* rich = new QTextEdit;
+    auto* date = new QDateEdit(QDate(2026, 3, 1));
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, "付款事件(&P)");
+    tabs->addTab(new QWidget, "收款记录(&R)");
+    auto* find = new QPushButton("查找(&S)");
+    int found = 0;
+    QObject::connect(find, &QPushButton::clicked, [&found] { ++found; });
+    // A button out of sight answers no key.
+    auto* hidden = new QPushButton("打印(&F)");
+    Column{Row{line, choice, date, find, hidden}, Row{lines, rich}, tabs}.fill(&window);
+    hidden->hide();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto typed = [&] {
+        return QStringList{line->text(), choice->currentText(), lines->toPlainText(), rich->toPlainText(),
+                           date->text()};
+    };
+    const QStringList before = typed();
+    for (QWidget* field : std::initializer_list<QWidget*>{line, choice, lines, rich, date}) {
+        const char* kind = field->metaObject()->className();
+        field->setFocus();
+        for (const Qt::Key key : {Qt::Key_F, Qt::Key_1, Qt::Key_Space, Qt::Key_Comma})
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+                QTest::keyClick(field, key, modifiers);
+        EXPECT_EQ(typed(), before) << kind;
+        QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
+        // A button's own key clicks it as a click shows, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&found] { return found == 1; })) << kind;
+        found = 0;
+        QTest::keyClick(field, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1) << kind;
+        tabs->setCurrentIndex(0);
+    }
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(choice->view()->isVisible());
+    QTest::keyClick(choice->view(), Qt::Key_Escape);
+    QTest::keyClick(line, Qt::Key_F);
+    QTest::keyClicks(lines, "F");
+    EXPECT_EQ(line->text(), "f");
+    EXPECT_EQ(lines->toPlainText(), "F");
 }
 
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the

@@ -145,6 +145,18 @@ TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {
     EXPECT_EQ(dw.row(1)["remark"], "定金");
 }
 
+// An Alt key that nothing of the window answers neither opens a cell for typing nor types into one that typing opened.
+TEST_F(Grid, an_alt_key_that_nothing_answers_types_nothing_into_a_cell) {
+    desk.select("dw_1", 2, "remark");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_FALSE(dw.has_pending_text());
+    desk.type("shou");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(typed("remark"), "shou");
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(dw.row(2)["remark"], "shou");
+}
+
 TEST_F(Grid, a_cell_pasted_from_a_spreadsheet_lands_without_its_line_breaks) {
     for (const auto& [column, text, value] : {std::tuple<QString, QString, Value>{"remark", "首期款\r\n", "首期款"},
                                               {"remark", "一号\n二号", "一号 二号"},

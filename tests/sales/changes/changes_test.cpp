@@ -9,6 +9,7 @@
 #include "support/office/sales_office.h"
 
 #include <QSplitter>
+#include <QTest>
 
 namespace {
 
@@ -137,6 +138,19 @@ DB_TEST_F(Changes, a_refund_in_doubt_that_was_not_kept_is_told_so_and_made_at_th
     EXPECT_EQ(desk.result(), "成功");
     EXPECT_EQ(record_of(sale)[1], "工作调动");
     EXPECT_EQ(count("tb_xs_thfjlb"), 1);
+}
+
+// The box opens on its 日期, and has no command on Alt+F: the key types nothing there, and 退出 by its Alt+E leaves
+// with nothing to say of the date.
+DB_TEST_F(Changes, an_alt_key_that_nothing_answers_types_nothing_into_the_refund_date) {
+    desk.open("w_xs_tflr", add_sale(add_customer("张三"), unit(1)));
+    const QString date = desk.shown("dw_1", "fdd_thfrq");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(desk.shown("dw_1", "fdd_thfrq"), date);
+    desk.press(Qt::Key_E, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    desk.run([] { QTest::qWait(250); });
+    EXPECT_EQ(desk.result(), "");
 }
 
 DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
