@@ -1688,10 +1688,11 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_form_shows_whole_lines_in_i
 
 // Whether the current row of `view` is in sight.
 bool current_row_in_sight(const DataWindow& view) {
-    const QWidget& cells = *table_of(view)->cells();
-    const QRect row = view.cell_rect(view.current(), {});
-    return view.current() && height_in_sight(cells) > 0 &&
-           cells.rect().intersected(QRect(cells.mapFrom(&view, row.topLeft()), row.size())).height() == row.height();
+    const GridTable& table = *table_of(view);
+    const QWidget& cells = *table.cells();
+    const int line = table.lines().line_of(view.current_row());
+    const int top = line >= 0 ? table.y_of(line) : -1;
+    return view.current() && height_in_sight(cells) > 0 && top >= 0 && top + table.line_height() <= cells.height();
 }
 
 // What of a list is cut or left blank as it stands: a row shown in part at its foot, blank room below its last row
@@ -3030,31 +3031,52 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, the_cashiers_lists_stand_as_t
     desk.close();
 }
 
-// The salesperson who searches 销售登记 or 预约登记 and goes round the window by Tab, through the form below and the
-// search above, comes back into the list that he found with the rows that it showed as he first came into it, where at
-// 1.25 it came back with one row (销售登记) or two (预约登记) of those found, the form keeping its room.
+// The salesperson who searches 销售登记 or 预约登记, goes down to a record and round the window by Tab, through the
+// form below and the search above, sees that record in the list wherever it shows a row, and comes back into the list
+// with the rows that it showed as he first came into it, where at 1.25 it came back with one row (销售登记) or two
+// (预约登记) of those found, the form keeping its room, and, back from folded behind the form, showed its top rows
+// without the record that the form was about.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, tab_round_a_window_comes_back_to_the_rows_found, Engine::sqlite) {
-    for (const auto& [window, records] : {std::pair{"w_xs_xsdj", "dw_1"}, {"w_xs_yydj", "dw_6"}}) {
-        desk.open(window);
-        desk.click("查找");
-        const DataWindow& list = desk.grid(records);
-        const auto rows = [&] {
-            desk.run([] {});
-            return rows_in_sight(list);
-        };
-        int presses = 0;
-        for (; presses < 10 && !desk.focused().startsWith(records); ++presses)
-            desk.press(Qt::Key_Tab);
-        ASSERT_TRUE(desk.focused().startsWith(records)) << window;
-        const int first = rows();
-        EXPECT_GE(first, 5) << window;
-        bool went_round = false;
-        for (presses = 0; presses < 60 && !(went_round && desk.focused().startsWith(records)); ++presses) {
-            desk.press(Qt::Key_Tab);
-            went_round = went_round || !desk.focused().startsWith(records);
+    for (const auto& [window, records] : {std::pair{"w_xs_xsdj", "dw_1"}, {"w_xs_yydj", "dw_6"}})
+        for (const bool by_click : {false, true}) {
+            desk.open(window);
+            desk.click("查找");
+            const DataWindow& list = desk.grid(records);
+            const auto rows = [&] {
+                desk.run([] {});
+                return rows_in_sight(list);
+            };
+            int presses = 0;
+            if (by_click)
+                desk.select(records, 1);
+            for (; presses < 10 && !desk.focused().startsWith(records); ++presses)
+                desk.press(Qt::Key_Tab);
+            ASSERT_TRUE(desk.focused().startsWith(records)) << window;
+            // Down to the seventh record, whose form is below: the list shows it wherever it shows a row as Tab goes
+            // round.
+            for (int row = 1; row < 7; ++row)
+                desk.press(Qt::Key_Down);
+            const int first = rows();
+            EXPECT_GE(first, 5) << window;
+            bool went_round = false;
+            for (presses = 0; presses < 60 && !(went_round && desk.focused().startsWith(records)); ++presses) {
+                desk.press(Qt::Key_Tab);
+                went_round = went_round || !desk.focused().startsWith(records);
+                // The rows in sight, first and last, more than half of each.
+                std::pair<int, int> shown{0, 0};
+                desk.run([&] {
+                    const GridTable& table = *table_of(list);
+                    const int height = height_in_sight(*table.cells()), line = table.line_height();
+                    if (height >= line)
+                        shown = {table.row_on(table.line_at(0)).number(),
+                                 table.row_on(table.line_at(height / line * line - 1)).number()};
+                });
+                EXPECT_TRUE(shown.first == 0 || (shown.first <= 7 && 7 <= shown.second))
+                    << shown.first << " to " << shown.second << " " << window << (by_click ? " clicked" : "") << " on "
+                    << desk.focused().toStdString() << ", " << panes_and_cursor(*desk.window()).toStdString();
+            }
+            ASSERT_TRUE(desk.focused().startsWith(records)) << window << " after going round";
+            EXPECT_EQ(rows(), first) << window << ", " << panes_and_cursor(*desk.window()).toStdString();
+            desk.close();
         }
-        ASSERT_TRUE(desk.focused().startsWith(records)) << window << " after going round";
-        EXPECT_EQ(rows(), first) << window << ", " << panes_and_cursor(*desk.window()).toStdString();
-        desk.close();
-    }
 }

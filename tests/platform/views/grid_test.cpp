@@ -566,6 +566,12 @@ TEST_F(Grid, the_row_of_the_cursor_stays_in_sight_as_the_list_gives_up_room) {
     // The form below takes two rows' room: the list keeps the cursor's row, and the two above it.
     desk.run([&] { dw.setFixedHeight(dw.height() - 2 * line); });
     EXPECT_EQ(in_sight(), std::pair(6, 8));
+    // Folded while the form is worked in, and given a row again: that row is the cursor's, where it was the top row
+    // that the list had shown, the sixth.
+    const int folded = dw.height() - table().cells()->height();
+    desk.run([&] { dw.setFixedHeight(folded); });
+    desk.run([&] { dw.setFixedHeight(folded + line); });
+    EXPECT_EQ(in_sight(), std::pair(8, 8));
 }
 
 TEST_F(Grid, a_selection_of_several_stays_with_its_records) {

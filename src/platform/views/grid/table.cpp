@@ -238,10 +238,11 @@ void GridTable::arrange() {
     const int fitting = room / line_height_;
     const int most = std::max(lines_.count() - fitting, 0);
     // The row that the cursor is on stays in sight as the list gives up room, as a list above a form that is being
-    // filled does: the operator still sees which record the form is about.
+    // filled does, and as it comes back from none, folded while the form was worked in: the operator still sees which
+    // record the form is about.
     const int current = lines_.line_of(host_.current_row());
-    const int was_fitting = std::max(cells_->height() / line_height_, 1);
-    const bool current_shown = current >= top_ && current < top_ + was_fitting;
+    const int was_fitting = cells_->height() / line_height_;
+    const bool current_shown = was_fitting > 0 ? current >= top_ && current < top_ + was_fitting : cursor_in_sight_;
     if (most > 0 && !down_) {
         down_ = new QScrollBar(Qt::Vertical, this);
         down_->setSingleStep(1);
@@ -265,6 +266,10 @@ void GridTable::arrange() {
     top_ = std::min(top_, most);
     if (current_shown && fitting > 0 && current >= top_ + fitting)
         top_ = std::min(current - fitting + 1, most);
+    if (fitting > 0)
+        cursor_in_sight_ = current >= top_ && current < top_ + fitting;
+    else
+        cursor_in_sight_ = current_shown;
     if (down_ && down_->value() != top_)
         down_->setValue(top_);
     cells_->setGeometry(left, top, std::max(width() - left - bar, 0), room);

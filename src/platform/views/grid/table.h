@@ -154,6 +154,9 @@ private:
     bool asking_no_more_ = false;
     // The first line in view, and how far the cells are scrolled sideways.
     int top_ = 0, across_offset_ = 0, across_value_ = 0;
+    // Whether the row that the cursor is on was in sight as the list last had room for a row, which it keeps in sight
+    // as it gives up room, or comes back from none.
+    bool cursor_in_sight_ = true;
     struct Gutter {
         qsizetype digits = 0;
         int width = 0;
